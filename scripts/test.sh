@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite: every test of the release
+# build, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and each
+# fuzz target for a short fixed time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+scripts/build.sh release
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+scripts/build.sh sanitize
+ctest --test-dir build-asan -L unit --output-on-failure -j "$jobs"
+
+scripts/fuzz.sh

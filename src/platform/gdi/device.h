@@ -1,0 +1,47 @@
+#pragma once
+// What a device context draws into. Two kinds exist: the raster device (an in-memory surface of
+// 24 bits, or of 8 bits with a realised palette; it backs every paint box and every test, and
+// draws pixel-exactly) and the printer device (src/platform/printer, drawing into the print
+// system). The GDI functions of gdi.h turn their arguments into these few primitives.
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QSize>
+#include <memory>
+
+#include "platform/gdi/gdi_types.h"
+
+namespace gdi {
+
+struct PenSpec {
+    COLORREF color = 0;
+    int style = PS_SOLID; // PS_SOLID or PS_DOT
+    int width = 1;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // GetDeviceCaps for this device (BITSPIXEL, RASTERCAPS, LOGPIXELSX, PHYSICALWIDTH, ...).
+    virtual int caps(int index) const = 0;
+    virtual QSize size() const = 0;
+    int bitsPerPixel() const { return caps(BITSPIXEL); }
+
+    // The palette realised on an 8-bit device; drawing maps colours to its nearest entry.
+    virtual void realizePalette(const PALETTEENTRY* entries, int count) { (void)entries; (void)count; }
+
+    // Draws a picture given at its source resolution (top row first) stretched into dest,
+    // nearest pixel, no smoothing: the COLORONCOLOR stretch.
+    virtual void drawImage(const QRect& dest, const QImage& source) = 0;
+    virtual void fillRect(const QRect& rect, COLORREF color) = 0;
+    virtual void setPixel(int x, int y, COLORREF color) = 0;
+    virtual COLORREF pixel(int x, int y) const = 0;
+    // A line from (x1, y1) up to, not including, (x2, y2), as device lines end.
+    virtual void line(int x1, int y1, int x2, int y2, const PenSpec& pen) = 0;
+    // Text with its top-left at (x, y); fontHeight is the character cell height in pixels.
+    virtual void text(int x, int y, const QString& text, int fontHeight, COLORREF color) = 0;
+    virtual QSize textExtent(const QString& text, int fontHeight) const = 0;
+};
+
+} // namespace gdi
