@@ -13,4 +13,11 @@ case "$kind" in
   *) echo "usage: $0 [release|sanitize|fuzz]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$jobs"
+if [ "$kind" = fuzz ]; then
+  # Only the fuzz targets: the programs themselves are built and tested by the other kinds.
+  mapfile -t targets < <(ninja -C "$dir" -t targets all | grep -o '^fuzz_[A-Za-z0-9_]*' | sort -u)
+  [ ${#targets[@]} -eq 0 ] && exit 0
+  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+else
+  cmake --build "$dir" -j "$jobs"
+fi
