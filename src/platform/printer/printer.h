@@ -1,0 +1,116 @@
+#pragma once
+// The printer object the print jobs use: one current printer with a job title, the printable
+// page size, a job of pages and a canvas over the printer's device context. Two backends sit
+// behind it: the print system (a CUPS queue or a PDF file, through QPrinter) and raster pages
+// kept in memory (for tests). Errors are thrown as PrinterError with a German message.
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/gdi_types.h"
+
+class QPrinter;
+class QWidget;
+
+namespace printer {
+
+class PrinterError : public std::runtime_error {
+public:
+    explicit PrinterError(const QString& message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The geometry of a raster page printer, in device pixels and dots per inch. The printable area
+// lies offsetX, offsetY from the paper's top-left corner.
+struct RasterPageSetup {
+    int physicalWidth = 2480;
+    int physicalHeight = 3508;
+    int offsetX = 0;
+    int offsetY = 0;
+    int pageWidth = 2480;
+    int pageHeight = 3508;
+    int dpiX = 300;
+    int dpiY = 300;
+};
+
+class PrinterBackend;
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    QString Title;
+
+    // The printable area in device pixels.
+    int PageWidth() const;
+    int PageHeight() const;
+
+    // Opens the job and its first page.
+    void BeginDoc();
+    // Ends the page and starts the next.
+    void NewPage();
+    // Ends the last page and the job.
+    void EndDoc();
+    // Ends the job and discards what has not been sent; does nothing without a job.
+    void Abort();
+    bool Printing() const;
+
+    // The canvas over the printer's device context. Outside a job it reads the device's
+    // capabilities and draws nothing.
+    gdi::Canvas& Canvas();
+    // The printer's device context: GetDeviceCaps works on it at all times.
+    gdi::HDC Handle() const;
+
+    // Choosing the backend. The first use of the printer picks the desktop's default queue, or
+    // the PDF file printer when the desktop has none.
+    void UseDefaultPrinter();
+    // A named CUPS queue; PrinterError when no such queue exists.
+    void UseQueue(const QString& queueName);
+    // A PDF file printer (A4 at 300 dots per inch unless the QPrinter is changed): each job
+    // writes "<Title>.pdf" into outputFolder, created when missing; an empty folder means the
+    // user's documents folder.
+    void UsePdfFile(const QString& outputFolder = QString());
+    // Raster pages in memory; every finished page is kept and can be read with RasterPages().
+    void UseRasterPages(const RasterPageSetup& setup);
+
+    // The QPrinter of the print-system backends (the set-up dialog edits it); null for raster
+    // pages.
+    QPrinter* QtPrinter() const;
+    bool IsPdfFilePrinter() const;
+    // The file the last (or current) job of the PDF file printer writes.
+    QString PdfFilePath() const;
+    // The printable area of each finished page of the raster backend, in page order.
+    const std::vector<QImage>& RasterPages() const;
+
+private:
+    void ensureBackend() const;
+    void replaceBackend(std::unique_ptr<PrinterBackend> backend);
+
+    mutable std::unique_ptr<PrinterBackend> backend_;
+    mutable gdi::Canvas canvas_;
+};
+
+// The program's one printer.
+TPrinter& Printer();
+
+// The print system's printer and page set-up dialog (German through Qt's translations), modal,
+// over the current printer: choose a queue or the PDF file printer and the paper. Returns true
+// when the user confirmed; cancelling leaves the printer as it was.
+bool ExecutePrinterSetupDialog(QWidget* parent);
+
+// Tests answer the set-up dialog: the responder gets the dialog, already filled with the current
+// printer, may change its settings and returns whether it is confirmed (pass nullptr to remove).
+using SetupDialogResponder = std::function<bool(QWidget* dialog)>;
+void SetPrinterSetupDialogResponder(SetupDialogResponder responder);
+
+} // namespace printer
