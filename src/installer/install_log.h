@@ -1,0 +1,46 @@
+#pragma once
+// The installer's list file "Install.log": two fixed header lines, the program's name, the
+// proposed target folder, the menu group, a notice text, the entry count and per entry a file
+// name and a menu item title ("NEIN!" for none).
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quillset {
+
+inline constexpr int kMaxEntries = 100;
+inline constexpr std::size_t kMaxEntryTextBytes = 255;
+inline const QString kNoItemTitle = QStringLiteral("NEIN!");
+
+struct InstallEntry {
+    QString EntryFileName;
+    QString ItemTitle;
+};
+
+struct InstallLogState {
+    QString ProgramName;
+    QString DefaultTargetDir;
+    QString GroupName;
+    QString NoticeText;
+    std::int32_t EntryCount = 0; // never more than the entries stored
+    std::array<InstallEntry, kMaxEntries> Entries; // entry i of the list is Entries[i - 1]
+};
+
+// The list as the program read it at start-up; the windows and the run read it afterwards.
+InstallLogState& InstallLog();
+
+// Reads "Install.log" from the current folder into InstallLog(); false when the file is missing,
+// unreadable or damaged. A count above 100 counts as damaged.
+bool ReadInstallLog();
+
+// Validates and decodes list bytes as they stand in the file; false when damaged, leaving
+// `state` partly filled.
+bool ParseInstallLog(std::string_view bytes, InstallLogState& state);
+
+// The count line: leading blanks, then a signed decimal within 32 bits or "$" and hex digits
+// whose 32-bit pattern is taken as two's complement. Nothing else on the line.
+std::optional<std::int32_t> ParseEntryCount(std::string_view line);
+
+} // namespace quillset

@@ -1,0 +1,20 @@
+#pragma once
+// The installation run between the welcome window and the final message: the target folder,
+// the copies with both bars, the menu group and items.
+#include "installer/install_log.h"
+#include "installer/install_view.h"
+
+#include <QString>
+
+namespace progman {
+class DdeClientConv;
+}
+
+namespace quillset {
+
+// `sourceFolder` and `targetFolder` are the fields' texts, already without a trailing "/".
+// Entries whose names would leave either folder are refused as failed copies and get no item.
+void RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
+                     InstallView& view, progman::DdeClientConv& conversation);
+
+} // namespace quillset

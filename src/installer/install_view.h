@@ -1,0 +1,19 @@
+#pragma once
+// What the run shows while it copies: the status window, or nothing in benchmarks.
+#include <QString>
+
+namespace quillset {
+
+class InstallView {
+public:
+    virtual ~InstallView() = default;
+    virtual void ShowFileName(const QString& name) = 0;
+    virtual void SetFileProgress(int percent) = 0;  // 0 to 100
+    virtual void SetTotalProgress(int percent) = 0; // 0 to 100
+    // Lets the view repaint; other windows' input waits.
+    virtual void HandlePendingMessages() = 0;
+    // The modal message for one file that could not be copied.
+    virtual void ReportCopyFailure() = 0;
+};
+
+} // namespace quillset

@@ -1,0 +1,31 @@
+#include "installer/target_folder.h"
+
+#include "installer/install_paths.h"
+
+#include <sys/stat.h>
+
+namespace quillset {
+
+namespace {
+
+bool MakeFolder(const QString& folder)
+{
+    const std::optional<QByteArray> path = NativePath(folder);
+    return path && !path->isEmpty() && ::mkdir(path->constData(), 0777) == 0;
+}
+
+} // namespace
+
+void CreateTargetFolder(const QString& folder)
+{
+    if (MakeFolder(folder))
+        return;
+    // Every "/" but a leading one closes a parent; the root needs no creating.
+    for (qsizetype i = 1; i < folder.size(); ++i) {
+        if (folder[i] == u'/')
+            MakeFolder(folder.left(i));
+    }
+    MakeFolder(folder);
+}
+
+} // namespace quillset

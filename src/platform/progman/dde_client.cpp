@@ -1,0 +1,35 @@
+#include "platform/progman/dde_client.h"
+
+#include "platform/progman/dde_server.h"
+
+namespace progman {
+
+DdeClientConv::DdeClientConv(const QString& service, const QString& topic) : service_(service), topic_(topic)
+{
+    if (!OpenLink() && StartDdeServer(service_))
+        OpenLink();
+    if (!Connected())
+        service_.clear();
+}
+
+bool DdeClientConv::OpenLink()
+{
+    if (!server_ && !service_.isEmpty())
+        server_ = FindDdeServer(service_);
+    return server_ != nullptr;
+}
+
+bool DdeClientConv::ExecuteMacro(const QString& command)
+{
+    if (!server_)
+        return false;
+    server_->Execute(topic_, command);
+    return true;
+}
+
+void DdeClientConv::CloseLink()
+{
+    server_ = nullptr;
+}
+
+} // namespace progman

@@ -1,0 +1,109 @@
+#include "platform/progman/menu_service.h"
+
+#include "platform/progman/desktop_entry.h"
+#include "platform/progman/progman_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace progman {
+
+namespace {
+
+QString XdgHome(const char* variable, const QString& fallback)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return value;
+    return QDir::homePath() + u'/' + fallback;
+}
+
+// Replaces the file whole or leaves it as it was.
+bool WriteFile(const QString& folder, const QString& name, const QString& content)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content.toUtf8());
+    return file.commit();
+}
+
+QString Category(const QString& groupId)
+{
+    return QStringLiteral("X-") + groupId;
+}
+
+QString ItemName(const AddItemCommand& item)
+{
+    return item.hasTitle ? item.title : QFileInfo(item.commandLine).completeBaseName();
+}
+
+} // namespace
+
+QString XdgDataHome()
+{
+    return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
+QString XdgConfigHome()
+{
+    return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString GroupMenuId(const QString& groupName)
+{
+    return MenuFileId(QStringLiteral("quillset-"), groupName, groupName);
+}
+
+bool MenuService::Execute(const QString&, const QString& command)
+{
+    const std::optional<ProgManCommand> parsed = ParseProgManCommand(command);
+    if (!parsed)
+        return false;
+    if (const auto* group = std::get_if<CreateGroupCommand>(&*parsed))
+        return CreateGroup(group->name);
+    const auto& item = std::get<AddItemCommand>(*parsed);
+    return AddItem(item.commandLine, ItemName(item));
+}
+
+bool MenuService::CreateGroup(const QString& name)
+{
+    const QString id = GroupMenuId(name);
+    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + EscapeDesktopValue(name) + u'\n';
+    const QString menu = QStringLiteral(
+                             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                             " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                             "<Menu>\n"
+                             "  <Name>Applications</Name>\n"
+                             "  <Menu>\n"
+                             "    <Name>%1</Name>\n"
+                             "    <Directory>%1.directory</Directory>\n"
+                             "    <Include>\n"
+                             "      <Category>%2</Category>\n"
+                             "    </Include>\n"
+                             "  </Menu>\n"
+                             "</Menu>\n")
+                             .arg(EscapeXml(id), EscapeXml(Category(id)));
+    if (!WriteFile(XdgDataHome() + QStringLiteral("/desktop-directories"), id + QStringLiteral(".directory"), directory)
+        || !WriteFile(XdgConfigHome() + QStringLiteral("/menus/applications-merged"), id + QStringLiteral(".menu"), menu))
+        return false;
+    groupName_ = name;
+    groupId_ = id;
+    return true;
+}
+
+bool MenuService::AddItem(const QString& commandLine, const QString& title)
+{
+    const QString id = MenuFileId(groupId_.isEmpty() ? QStringLiteral("quillset-") : groupId_ + u'-', title,
+                                  groupName_ + u'\n' + commandLine + u'\n' + title);
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EscapeDesktopValue(title)
+                    + QStringLiteral("\nExec=") + EscapeDesktopValue(QuoteExecArgument(commandLine)) + u'\n';
+    if (!groupId_.isEmpty())
+        entry += QStringLiteral("Categories=") + EscapeDesktopValue(Category(groupId_)) + QStringLiteral(";\n");
+    return WriteFile(XdgDataHome() + QStringLiteral("/applications"), id + QStringLiteral(".desktop"), entry);
+}
+
+} // namespace progman
