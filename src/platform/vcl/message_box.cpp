@@ -1,0 +1,95 @@
+#include "platform/vcl/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vcl {
+
+namespace {
+
+MessageBoxResponder& responder()
+{
+    static MessageBoxResponder r;
+    return r;
+}
+
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void SetApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
+}
+
+QString ApplicationTitle()
+{
+    if (!applicationTitle().isEmpty())
+        return applicationTitle();
+    return QApplication::applicationName();
+}
+
+void SetMessageBoxResponder(MessageBoxResponder r)
+{
+    responder() = std::move(r);
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
+               MsgIcon icon)
+{
+    const MessageBoxCall call{text, caption.isEmpty() ? ApplicationTitle() : caption, buttons, icon};
+    if (responder())
+        return responder()(call);
+
+    QMessageBox box(qtIcon(icon), call.caption, text, QMessageBox::NoButton, owner);
+    QAbstractButton* cancel = nullptr;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+        break;
+    case MsgButtons::OkCancel:
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+        cancel = box.addButton(QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setDefaultButton(box.addButton(QMessageBox::Yes));
+        cancel = box.addButton(QMessageBox::No);
+        break;
+    }
+    if (cancel != nullptr)
+        box.setEscapeButton(cancel);
+    box.exec();
+    // Closing the box without a button counts as its Cancel or No (an OK-only box as OK).
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: return IDOK;
+    case MsgButtons::OkCancel: return IDCANCEL;
+    case MsgButtons::YesNo: return IDNO;
+    }
+    return IDCANCEL;
+}
+
+} // namespace vcl

@@ -1,0 +1,142 @@
+#include "platform/vcl/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/gdi/gdi.h"
+
+namespace vcl {
+
+namespace {
+
+int screenBits()
+{
+    const gdi::HWND desktop = gdi::GetDesktopWindow();
+    const gdi::HDC screen = gdi::GetDC(desktop);
+    const int bits = gdi::GetDeviceCaps(screen, gdi::BITSPIXEL);
+    gdi::ReleaseDC(desktop, screen);
+    return bits;
+}
+
+Qt::MouseButton lowestButton(Qt::MouseButtons buttons)
+{
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & b)
+            return b;
+    return Qt::NoButton;
+}
+
+} // namespace
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves arrive also with no button held
+    makeDevice();
+}
+
+PaintBox::~PaintBox()
+{
+    releaseDevice();
+}
+
+void PaintBox::makeDevice()
+{
+    releaseDevice();
+    // A device needs at least one pixel; a box of no size keeps a 1 x 1 one.
+    const int w = std::max(1, width());
+    const int h = std::max(1, height());
+    dc_ = gdi::CreateDeviceDC(gdi::CreateRasterDevice(w, h, screenBits() == 8 ? 8 : 24));
+    canvas_.SetHandle(dc_);
+    needsPaint_ = true;
+}
+
+void PaintBox::releaseDevice()
+{
+    if (dc_ != 0)
+        gdi::DeleteDC(dc_);
+    dc_ = 0;
+    canvas_.SetHandle(0);
+}
+
+gdi::Canvas& PaintBox::Canvas()
+{
+    if (!inPaint_)
+        update();
+    return canvas_;
+}
+
+gdi::HDC PaintBox::Handle()
+{
+    if (!inPaint_)
+        update();
+    return dc_;
+}
+
+void PaintBox::Invalidate()
+{
+    needsPaint_ = true;
+    update();
+}
+
+void PaintBox::Repaint()
+{
+    eraseAndPaint();
+    repaint();
+}
+
+void PaintBox::Flush()
+{
+    repaint();
+}
+
+QImage PaintBox::Picture() const
+{
+    return gdi::RasterImage(dc_);
+}
+
+void PaintBox::eraseAndPaint()
+{
+    needsPaint_ = false;
+    const QWidget* back = parentWidget() ? parentWidget() : this;
+    const QColor c = back->palette().color(back->backgroundRole());
+    if (gdi::Device* device = gdi::DeviceOf(dc_))
+        device->fillRect(QRect(QPoint(0, 0), device->size()), gdi::RGB(c.red(), c.green(), c.blue()));
+    inPaint_ = true;
+    emit Paint();
+    inPaint_ = false;
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    if (needsPaint_)
+        eraseAndPaint();
+    QPainter painter(this);
+    painter.drawImage(0, 0, gdi::RasterImage(dc_));
+}
+
+void PaintBox::resizeEvent(QResizeEvent*)
+{
+    makeDevice();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseMove(lowestButton(event->buttons()), event->modifiers(), p.x(), p.y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+} // namespace vcl
