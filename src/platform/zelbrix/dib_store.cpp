@@ -1,0 +1,76 @@
+#include "platform/zelbrix/dib_store.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+
+namespace zelbrix {
+
+namespace {
+
+struct Block {
+    void* header;
+    void* pixels;
+};
+
+struct Store {
+    std::mutex mutex;
+    std::unordered_map<std::uint32_t, Block> blocks;
+    std::uint32_t next = 1;
+};
+
+Store& store()
+{
+    static Store s;
+    return s;
+}
+
+constexpr std::size_t kHeaderBytes = sizeof(gdi::BITMAPINFOHEADER) + 256 * sizeof(gdi::RGBQUAD);
+
+} // namespace
+
+DibMemory allocateDib(std::int64_t imageSize)
+{
+    if (imageSize <= 0)
+        return {};
+    void* header = std::calloc(1, kHeaderBytes);
+    void* pixels = std::calloc(std::size_t(imageSize), 1);
+    if (!header || !pixels) {
+        std::free(header);
+        std::free(pixels);
+        return {};
+    }
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    std::uint32_t handle = s.next;
+    while (handle == 0 || s.blocks.count(handle))
+        ++handle;
+    s.next = handle + 1;
+    s.blocks.emplace(handle, Block{header, pixels});
+    return {handle, static_cast<gdi::BITMAPINFO*>(header), static_cast<std::uint8_t*>(pixels)};
+}
+
+void freeDib(std::uint32_t handle)
+{
+    Block block{};
+    {
+        Store& s = store();
+        std::lock_guard lock(s.mutex);
+        auto it = s.blocks.find(handle);
+        if (it == s.blocks.end())
+            return;
+        block = it->second;
+        s.blocks.erase(it);
+    }
+    std::free(block.header);
+    std::free(block.pixels);
+}
+
+int LivePictureCount()
+{
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    return int(s.blocks.size());
+}
+
+} // namespace zelbrix

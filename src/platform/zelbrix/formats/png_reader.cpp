@@ -1,0 +1,137 @@
+#include <csetjmp>
+#include <cstring>
+
+#include <png.h>
+
+#include "platform/zelbrix/formats/picture_rows.h"
+#include "platform/zelbrix/formats/png_format.h"
+
+namespace zelbrix {
+namespace {
+
+struct MemoryInput {
+    std::span<const std::uint8_t> file;
+    std::size_t pos;
+};
+
+void readInput(png_structp png, png_bytep into, png_size_t count)
+{
+    auto& in = *static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (count > in.file.size() - in.pos)
+        png_error(png, "truncated");
+    std::memcpy(into, in.file.data() + in.pos, count);
+    in.pos += count;
+}
+
+[[noreturn]] void onError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+void onWarning(png_structp, png_const_charp) {}
+
+struct Shape {
+    int bitCount;    // of the picture
+    int fileBits;    // of a sample in the file after libpng's transformations
+    int colours;
+    bool indexed;
+};
+
+// Sets libpng's transformations so that rows arrive as stored rows (or, for 2-bit files, as one
+// index per byte to be packed into 4 bits).
+Shape prepare(png_structp png, png_infop info, gdi::RGBQUAD* palette)
+{
+    const int type = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    png_set_interlace_handling(png);
+    if (type == PNG_COLOR_TYPE_PALETTE || type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        Shape shape{depth == 1 ? 1 : depth <= 4 ? 4 : 8, depth, 0, type == PNG_COLOR_TYPE_PALETTE};
+        if (depth == 2)
+            png_set_packing(png);
+        if (depth == 16)
+            png_set_scale_16(png);
+        if (type == PNG_COLOR_TYPE_GRAY_ALPHA)
+            png_set_strip_alpha(png);
+        if (shape.indexed) {
+            png_colorp entries = nullptr;
+            int count = 0;
+            png_get_PLTE(png, info, &entries, &count);
+            for (int i = 0; i < count; ++i)
+                palette[i] = rgbQuad(entries[i].red, entries[i].green, entries[i].blue);
+            shape.colours = count;
+        } else {
+            shape.colours = 1 << std::min(depth, 8);
+            greyPalette(palette, shape.colours);
+        }
+        return shape;
+    }
+    if (depth == 16)
+        png_set_scale_16(png);
+    png_set_strip_alpha(png);
+    png_set_bgr(png);
+    return Shape{24, 8, 0, false};
+}
+
+// Rows with an index past the palette make the file damaged.
+bool indicesInPalette(DecodeTarget& target, int width, int height, const Shape& shape)
+{
+    if (!shape.indexed || shape.colours >= (1 << shape.bitCount))
+        return true;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = target.row(y);
+        for (int x = 0; x < width; ++x)
+            if (indexAt(row, x, shape.bitCount) >= shape.colours)
+                return false;
+    }
+    return true;
+}
+
+// No object with a destructor lives here: libpng leaves through png_longjmp.
+bool decode(png_structp png, png_infop info, MemoryInput& input, DecodeTarget& target, std::uint8_t** rows,
+            std::uint8_t* unpacked)
+{
+    png_set_read_fn(png, &input, readInput);
+    png_read_info(png, info);
+    const auto width = int(png_get_image_width(png, info));
+    const auto height = int(png_get_image_height(png, info));
+    gdi::RGBQUAD palette[256];
+    const Shape shape = prepare(png, info, palette);
+    png_read_update_info(png, info);
+    if (!dibLayout(width, height, shape.bitCount) || (shape.indexed && shape.colours == 0) ||
+        !target.create(width, height, shape.bitCount, palette, shape.colours))
+        return false;
+    RowProgress progress(target, height);
+    const int passes = png_set_interlace_handling(png);
+    const bool packTwoBit = shape.fileBits == 2;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            progress.row((pass * height + y) / passes);
+            std::uint8_t* row = packTwoBit ? unpacked + std::size_t(y) * std::size_t(width) : target.row(y);
+            png_read_row(png, row, nullptr);
+        }
+    }
+    if (packTwoBit)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                putIndex(target.row(y), x, 4, unpacked[std::size_t(y) * std::size_t(width) + std::size_t(x)]);
+    png_read_end(png, nullptr);
+    (void)rows;
+    if (!indicesInPalette(target, width, height, shape))
+        return false;
+    progress.finish();
+    return true;
+}
+
+} // namespace
+
+bool readPng(std::span<const std::uint8_t> file, DecodeTarget& target)
+{
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0)
+        return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    ...
+}
+
+} // namespace zelbrix
