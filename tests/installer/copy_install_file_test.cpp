@@ -1,0 +1,181 @@
+// Copying one listed file: blocks, bars, failures, times and permission bits.
+#include "installer/copy_install_file.h"
+#include "recording_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quillset;
+
+namespace {
+
+class CopyInstallFileTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray Read(const QString& name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    RecordingView view;
+    InstallCounters counters;
+};
+
+TEST_F(CopyInstallFileTest, CopiesInBlocksWithRisingFilePercentages)
+{
+    QByteArray bytes(5000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    Write("a", bytes);
+    counters.TotalSize = 1 + 5000;
+    CopyInstallFile(Path("a"), Path("b"), "shown/a", counters, view);
+
+    EXPECT_EQ(Read("b"), bytes);
+    EXPECT_EQ(view.names, QStringList{"shown/a"});
+    // 2048, 4096, 5000 bytes, then the empty read; after that the bar goes back to 0.
+    EXPECT_EQ(view.fileProgress, (std::vector<int>{40, 81, 100, 100, 0}));
+    EXPECT_EQ(view.pending, 4);
+    EXPECT_EQ(view.totalProgress, std::vector<int>{99});
+    EXPECT_EQ(counters.TotalCopied, 5000);
+    EXPECT_EQ(view.failures, 0);
+}
+
+TEST_F(CopyInstallFileTest, EmptyFileIsCopiedAndItsBarReaches100)
+{
+    Write("empty", {});
+    CopyInstallFile(Path("empty"), Path("copy"), "empty", counters, view);
+    EXPECT_TRUE(QFile::exists(Path("copy")));
+    EXPECT_EQ(Read("copy"), QByteArray());
+    EXPECT_EQ(view.fileProgress, (std::vector<int>{100, 0}));
+    EXPECT_EQ(view.totalProgress, std::vector<int>{0});
+    EXPECT_EQ(view.failures, 0);
+}
+
+TEST_F(CopyInstallFileTest, ExistingDestinationIsOverwritten)
+{
+    Write("new", "short");
+    Write("old", QByteArray(10000, 'x'));
+    CopyInstallFile(Path("new"), Path("old"), "old", counters, view);
+    EXPECT_EQ(Read("old"), "short");
+    EXPECT_EQ(view.failures, 0);
+}
+
+TEST_F(CopyInstallFileTest, SourceTimesAndPermissionBitsAreKept)
+{
+    Write("prog", "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("prog")).constData(), 0751), 0);
+    const struct timespec times[2] = {{1000000000, 123456789}, {900000000, 987654321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path("prog")).constData(), times, 0), 0);
+
+    CopyInstallFile(Path("prog"), Path("installed"), "prog", counters, view);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(Path("installed")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0751u);
+    EXPECT_EQ(info.st_atim.tv_sec, 1000000000);
+    EXPECT_EQ(info.st_atim.tv_nsec, 123456789);
+    EXPECT_EQ(info.st_mtim.tv_sec, 900000000);
+    EXPECT_EQ(info.st_mtim.tv_nsec, 987654321);
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const QTemporaryDir&)> prepare; // makes "src" and the place of "dst"
+    const char* dest;
+    bool destExistsAfter;
+};
+
+class CopyFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CopyFailures, ReportOnceAndLeaveNoDestinationBehind)
+{
+    QTemporaryDir dir;
+    GetParam().prepare(dir);
+    RecordingView view;
+    InstallCounters counters;
+    CopyInstallFile(dir.filePath("src"), dir.filePath(GetParam().dest), "src", counters, view);
+    EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.fileProgress.back(), 0);
+    EXPECT_EQ(view.totalProgress.size(), 1u);
+    EXPECT_EQ(QFileInfo::exists(dir.filePath(GetParam().dest)), GetParam().destExistsAfter);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CopyFailures,
+    ::testing::Values(
+        FailureCase{"MissingSource", [](const QTemporaryDir&) {}, "dst", false},
+        FailureCase{"FolderAsSource", [](const QTemporaryDir& d) { QDir(d.path()).mkdir("src"); }, "dst", false},
+        FailureCase{"FifoAsSource",
+                    [](const QTemporaryDir& d) { ::mkfifo(QFile::encodeName(d.filePath("src")).constData(), 0600); },
+                    "dst", false},
+        FailureCase{"MissingTargetSubfolder", [](const QTemporaryDir& d) { WriteFile(d.filePath("src"), "x"); },
+                    "missing/dst", false},
+        FailureCase{"FolderAsDestination",
+                    [](const QTemporaryDir& d) {
+                        WriteFile(d.filePath("src"), "x");
+                        QDir(d.path()).mkdir("dst");
+                    },
+                    "dst", true}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CopyInstallFileTest, CopyOntoItselfFailsAndKeepsTheFile)
+{
+    Write("same", "precious");
+    CopyInstallFile(Path("same"), Path("./same"), "same", counters, view);
+    EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(Read("same"), "precious");
+}
+
+TEST_F(CopyInstallFileTest, ReadOnlyDestinationFailsUnlessRoot)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    Write("src", "new");
+    Write("ro", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("ro")).constData(), 0444), 0);
+    CopyInstallFile(Path("src"), Path("ro"), "ro", counters, view);
+    EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(Read("ro"), "old");
+}
+
+TEST_F(CopyInstallFileTest, RefusedFileIsReportedWithItsName)
+{
+    counters.TotalCopied = 50;
+    counters.TotalSize = 101;
+    RefuseInstallFile("../etc/passwd", counters, view);
+    EXPECT_EQ(view.failedNames, QStringList{"../etc/passwd"});
+    EXPECT_EQ(view.totalProgress, std::vector<int>{49});
+}
+
+TEST(InstallCountersTest, LargeTotalsUse64BitPercentages)
+{
+    // 3 GiB copied of 4 GiB: a 32-bit product would overflow.
+    RecordingView view;
+    InstallCounters counters{(std::int64_t(4) << 30) + 1, std::int64_t(3) << 30};
+    RefuseInstallFile("x", counters, view);
+    EXPECT_EQ(view.totalProgress, std::vector<int>{74});
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// A view that records what the run shows, for tests of the copy and the run.
+#include "installer/install_view.h"
+
+#include <QStringList>
+#include <vector>
+
+struct RecordingView : quillset::InstallView {
+    QStringList names;
+    std::vector<int> fileProgress;  // every value set, in order
+    std::vector<int> totalProgress; // every value set, in order
+    int pending = 0;
+    int failures = 0;
+    QStringList failedNames; // the name shown when a failure was reported
+
+    void ShowFileName(const QString& name) override { names << name; }
+    void SetFileProgress(int percent) override { fileProgress.push_back(percent); }
+    void SetTotalProgress(int percent) override { totalProgress.push_back(percent); }
+    void HandlePendingMessages() override { ++pending; }
+    void ReportCopyFailure() override
+    {
+        ++failures;
+        failedNames << names.value(names.size() - 1);
+    }
+};
