@@ -13,10 +13,16 @@
 
 namespace gdi {
 
+class DibView;
+
 struct PenSpec {
     COLORREF color = 0;
     int style = PS_SOLID; // PS_SOLID or PS_DOT
     int width = 1;
+    // A dotted line sets one pixel and leaves the next along the line: the pixels whose position
+    // (phase + steps from the start) is even get `color`, the others `gapColor`.
+    COLORREF gapColor = RGB(255, 255, 255);
+    int phase = 0;
 };
 
 class Device {
@@ -32,8 +38,12 @@ public:
     virtual void realizePalette(const PALETTEENTRY* entries, int count) { (void)entries; (void)count; }
 
     // Draws a picture given at its source resolution (top row first) stretched into dest,
-    // nearest pixel, no smoothing: the COLORONCOLOR stretch.
+    // nearest pixel (nearest_map.h), no smoothing: the COLORONCOLOR stretch. Fully transparent
+    // pixels of a source with an alpha channel leave the device as it is.
     virtual void drawImage(const QRect& dest, const QImage& source) = 0;
+    // The part `source` (y from the top) of a device-independent bitmap, stretched into dest
+    // the same way; by default through drawImage of that part.
+    virtual void drawDib(const QRect& dest, const DibView& dib, const QRect& source);
     virtual void fillRect(const QRect& rect, COLORREF color) = 0;
     virtual void setPixel(int x, int y, COLORREF color) = 0;
     virtual COLORREF pixel(int x, int y) const = 0;

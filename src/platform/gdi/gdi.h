@@ -14,6 +14,11 @@ struct POINT {
     LONG y;
 };
 
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+
 // Palettes.
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 // Nearest entry by squared distance in RGB (red, green and blue weighted alike); of equally near
@@ -31,7 +36,7 @@ int GetObject(HGDIOBJ object, int size, void* out); // a bitmap fills a BITMAP
 
 // Device contexts.
 HWND GetDesktopWindow();
-HDC GetDC(HWND window); // the screen's device context for the desktop window
+HDC GetDC(HWND window); // the screen's device context for the desktop window (or 0)
 int ReleaseDC(HWND window, HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
@@ -41,6 +46,9 @@ int GetStretchBltMode(HDC dc);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
 // Device-independent bitmaps onto devices.
+// The DIB functions take 1-, 4-, 8- and 24-bit bitmaps with DIB_RGB_COLORS; ySrc counts from the
+// bottom row. StretchDIBits returns GDI_ERROR without RC_STRETCHDIB, SetDIBitsToDevice 0 without
+// RC_DIBTODEV; both return the scan lines otherwise, 0 when nothing could be drawn.
 int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
                   int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop);
@@ -49,12 +57,18 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
                       UINT usage);
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT scanLines, const void* bits,
               const BITMAPINFO* info, UINT usage);
+// Fails (0) on a device without RC_STRETCHBLT; the source is a memory context's bitmap.
 BOOL StretchBlt(HDC dest, int xDest, int yDest, int destWidth, int destHeight, HDC src, int xSrc,
                 int ySrc, int srcWidth, int srcHeight, DWORD rop);
 
-// Pens, brushes, pixels, lines, rectangles and text.
+// Pens, brushes, pixels, lines, rectangles and text. Pens are PS_SOLID or PS_DOT; R2_COPYPEN is
+// the one mix mode. The gaps of a dotted line and the cell behind text take the background
+// colour (white unless set).
 HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
+// Liberation Sans with this character cell height in pixels (0: the default height).
+HFONT CreateFontOfHeight(int height);
+COLORREF SetBkColor(HDC dc, COLORREF color);
 int SetROP2(HDC dc, int mode);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
@@ -62,6 +76,7 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL TextOut(HDC dc, int x, int y, const QString& text);
+BOOL GetTextExtentPoint32(HDC dc, const QString& text, SIZE* size);
 
 // Our own: device contexts over devices, and what tests need to see and steer.
 HDC CreateDeviceDC(std::shared_ptr<Device> device);
@@ -73,7 +88,8 @@ void SetRasterCaps(HDC dc, int rasterCaps);
 // The surface of a raster device as a picture, for tests and for showing it in a widget.
 QImage RasterImage(HDC dc);
 int LiveObjectCount();
-// Tests can give the layer a screen of another depth; 0 asks the real screen again.
+// Tests can give the layer a screen of another depth; 0 asks the real screen again (24 bits
+// when there is none).
 void SetScreenBitsOverride(int bitsPerPixel);
 
 } // namespace gdi

@@ -90,8 +90,15 @@ constexpr DWORD BI_BITFIELDS = 3;
 
 constexpr UINT DIB_RGB_COLORS = 0;
 constexpr DWORD SRCCOPY = 0x00CC0020;
-constexpr int COLORONCOLOR = 3;
 constexpr int GDI_ERROR = -1;
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// Stretch modes. Our stretch always takes the nearest pixel, which is what COLORONCOLOR asks;
+// the other modes are kept as values only.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
 constexpr WORD PALVERSION = 0x300;
 
 // GetDeviceCaps indices.
