@@ -60,8 +60,16 @@ void PaintBox::releaseDevice()
     canvas_.SetHandle(0);
 }
 
+void PaintBox::ensureDevice()
+{
+    const gdi::Device* device = gdi::DeviceOf(dc_);
+    if (device == nullptr || device->size() != QSize(std::max(1, width()), std::max(1, height())))
+        makeDevice();
+}
+
 gdi::Canvas& PaintBox::Canvas()
 {
+    ensureDevice();
     if (!inPaint_)
         update();
     return canvas_;
@@ -69,6 +77,7 @@ gdi::Canvas& PaintBox::Canvas()
 
 gdi::HDC PaintBox::Handle()
 {
+    ensureDevice();
     if (!inPaint_)
         update();
     return dc_;
@@ -91,13 +100,15 @@ void PaintBox::Flush()
     repaint();
 }
 
-QImage PaintBox::Picture() const
+QImage PaintBox::Picture()
 {
+    ensureDevice();
     return gdi::RasterImage(dc_);
 }
 
 void PaintBox::eraseAndPaint()
 {
+    ensureDevice();
     needsPaint_ = false;
     const QWidget* back = parentWidget() ? parentWidget() : this;
     const QColor c = back->palette().color(back->backgroundRole());
@@ -110,6 +121,7 @@ void PaintBox::eraseAndPaint()
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
+    ensureDevice();
     if (needsPaint_)
         eraseAndPaint();
     QPainter painter(this);
@@ -118,7 +130,7 @@ void PaintBox::paintEvent(QPaintEvent*)
 
 void PaintBox::resizeEvent(QResizeEvent*)
 {
-    makeDevice();
+    ensureDevice();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

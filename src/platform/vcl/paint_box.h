@@ -30,7 +30,7 @@ public:
     // Shows what was drawn into the device, now, without raising Paint.
     void Flush();
     // The device's picture, as the widget shows it.
-    QImage Picture() const;
+    QImage Picture();
 
 signals:
     void Paint();
@@ -47,6 +47,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Makes the device anew when the widget's size differs from it (a hidden widget learns of
+    // its resize only when shown).
+    void ensureDevice();
     void makeDevice();
     void releaseDevice();
     void eraseAndPaint();

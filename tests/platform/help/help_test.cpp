@@ -1,0 +1,67 @@
+#include "platform/help/help.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("murvel2.hlp");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><title>Murvello Hilfe</title></head><body><h1>Inhalt</h1>"
+                "<p>Poster drucken</p><a name=\"ende\"></a><p>Ende</p></body></html>");
+    }
+    void TearDown() override { help::WinHelp(nullptr, file, help::HELP_QUIT, 0); }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+TEST_F(HelpTest, ContentsOpensRaisesAndQuitCloses)
+{
+    EXPECT_EQ(help::HelpBrowser(), nullptr);
+    EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_CONTENTS, 0));
+    QTextBrowser* browser = help::HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->window()->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains("Poster drucken"));
+    EXPECT_EQ(browser->window()->windowTitle(), "Murvello Hilfe");
+
+    browser->scrollToAnchor("ende");
+    browser->window()->hide();
+    EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_CONTENTS, 0));
+    EXPECT_EQ(help::HelpBrowser(), browser); // the same window, shown again at the start
+    EXPECT_TRUE(browser->window()->isVisible());
+    EXPECT_EQ(browser->source().fileName(), "murvel2.hlp");
+
+    EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_QUIT, 0));
+    EXPECT_EQ(help::HelpBrowser(), nullptr);
+    EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_QUIT, 0)); // twice is harmless
+}
+
+TEST_F(HelpTest, MissingFileShowsTheWindowsOwnMessage)
+{
+    const QString missing = dir.filePath("fehlt.hlp");
+    EXPECT_TRUE(help::WinHelp(nullptr, missing, help::HELP_CONTENTS, 0));
+    ASSERT_NE(help::HelpBrowser(), nullptr);
+    EXPECT_EQ(help::HelpBrowser()->toPlainText(),
+              QStringLiteral("Die Hilfedatei %1 wurde nicht gefunden.").arg(missing));
+    // Asked again once the file is there, the window shows it.
+    EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_CONTENTS, 0));
+    EXPECT_TRUE(help::HelpBrowser()->toPlainText().contains("Inhalt"));
+}
+
+TEST_F(HelpTest, OtherCommandsAreNotUnderstood)
+{
+    EXPECT_FALSE(help::WinHelp(nullptr, file, 1, 0));
+    EXPECT_EQ(help::HelpBrowser(), nullptr);
+}
+
+} // namespace
