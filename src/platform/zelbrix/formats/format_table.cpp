@@ -6,6 +6,13 @@
 
 #include "platform/zelbrix/codec.h"
 #include "platform/zelbrix/formats/bmp_format.h"
+#include "platform/zelbrix/formats/gif_format.h"
+#include "platform/zelbrix/formats/ilbm_format.h"
+#include "platform/zelbrix/formats/jpeg_format.h"
+#include "platform/zelbrix/formats/pcx_format.h"
+#include "platform/zelbrix/formats/png_format.h"
+#include "platform/zelbrix/formats/tga_format.h"
+#include "platform/zelbrix/formats/tiff_format.h"
 
 namespace zelbrix {
 
@@ -15,7 +22,16 @@ namespace {
 const Format kFormats[] = {
     {".bmp", "Windows-Bitmap", bmp::sniff, bmp::read, bmp::writeBmp},
     {".dib", "Geräteunabhängige Bitmap", bmp::sniff, bmp::read, bmp::writeBmp},
+    {".gif", "CompuServe GIF", sniffGif, readGif, writeGif},
+    {".iff", "Amiga IFF/ILBM", sniffIlbm, readIlbm, writeIlbm},
+    {".jif", "JPEG/JFIF-Bild", sniffJpeg, readJpeg, writeJpeg},
+    {".jpg", "JPEG-Bild", sniffJpeg, readJpeg, writeJpeg},
+    {".lbm", "Deluxe Paint ILBM", sniffIlbm, readIlbm, writeIlbm},
+    {".pcx", "PC Paintbrush", sniffPcx, readPcx, writePcx},
     {".rle", "RLE-komprimierte Bitmap", bmp::sniff, bmp::read, bmp::writeRle},
+    {".tga", "Targa", nullptr, readTga, writeTga},
+    {".tif", "TIFF-Bild", sniffTiff, readTiff, writeTiff},
+    {".png", "PNG-Bild", sniffPng, readPng, nullptr},
 };
 
 // The save filter's entries: format code = position + 3. The programs rely on this order.

@@ -11,6 +11,7 @@
 
 namespace zelbrix {
 
+bool sniffGif(std::span<const std::uint8_t> file);
 bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target);
 bool writeGif(const TDib& picture, std::vector<std::uint8_t>& file, const Progress& progress);
 

@@ -71,6 +71,12 @@ int frameRow(int line, int height, bool interlaced)
 
 } // namespace
 
+bool sniffGif(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 6 && std::memcmp(file.data(), "GIF8", 4) == 0 && (file[4] == '7' || file[4] == '9') &&
+           file[5] == 'a';
+}
+
 bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target)
 {
     MemoryInput input{file};

@@ -10,6 +10,7 @@
 
 namespace zelbrix {
 
+bool sniffJpeg(std::span<const std::uint8_t> file);
 bool readJpeg(std::span<const std::uint8_t> file, DecodeTarget& target);
 bool writeJpeg(const TDib& picture, std::vector<std::uint8_t>& file, const Progress& progress);
 

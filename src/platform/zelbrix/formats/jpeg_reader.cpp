@@ -1,3 +1,4 @@
+#include <cstring>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -115,6 +116,11 @@ bool decode(jpeg_decompress_struct& info, std::span<const std::uint8_t> file, De
 }
 
 } // namespace
+
+bool sniffJpeg(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
+}
 
 bool readJpeg(std::span<const std::uint8_t> file, DecodeTarget& target)
 {

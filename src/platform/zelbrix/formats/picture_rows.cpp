@@ -34,22 +34,11 @@ bool PictureView::paletteIsGrey() const
 
 std::optional<PictureView> viewPicture(const TDib& picture)
 {
-    if (!picture.BitmapInfo || !picture.Bits)
+    const auto info = pictureInfo(picture);
+    if (!info)
         return std::nullopt;
-    const gdi::BITMAPINFOHEADER& h = picture.BitmapInfo->bmiHeader;
-    const int bitCount = h.biBitCount;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
-        return std::nullopt;
-    const auto layout = dibLayout(h.biWidth, h.biHeight, bitCount);
-    if (!layout || layout->bytesPerLine != picture.BytesPerLine || h.biWidth <= 0 || h.biHeight <= 0)
-        return std::nullopt;
-    return PictureView{h.biWidth,
-                       h.biHeight,
-                       bitCount,
-                       bitCount == 24 ? 0 : 1 << bitCount,
-                       picture.BitmapInfo->bmiColors,
-                       picture.Bits,
-                       picture.BytesPerLine};
+    return PictureView{info->width,         info->height, info->bitCount, info->paletteCount,
+                       picture.BitmapInfo->bmiColors, picture.Bits,  info->bytesPerLine};
 }
 
 void RowProgress::report(int percent)

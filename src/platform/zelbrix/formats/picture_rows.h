@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi_types.h"
 #include "platform/zelbrix/codec.h"
+#include "platform/zelbrix/picture_info.h"
 #include "platform/zelbrix/tdib.h"
 
 namespace zelbrix {
@@ -42,7 +43,7 @@ inline void putIndex(std::uint8_t* row, int x, int bitCount, std::uint8_t index)
 void greyPalette(gdi::RGBQUAD* out, int count);
 gdi::RGBQUAD rgbQuad(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-// A picture as the writers read it, checked once: the header agrees with the stored rows.
+// A picture as the writers read it: the checked record with its colour table.
 struct PictureView {
     int width;
     int height;
@@ -59,13 +60,13 @@ struct PictureView {
 };
 std::optional<PictureView> viewPicture(const TDib& picture);
 
-// Reports the percentage of rows done, each value once and rising: 0 before the first row and
-// 100 at the end. Trivially destructible, so it may live inside a codec's setjmp frame.
+// Reports the percentage of rows done by the library's row convention, each value once and
+// rising, with 100 at the end. Trivially destructible, so it may live inside a codec's setjmp frame.
 class RowProgress {
 public:
     RowProgress(DecodeTarget& target, int rows) : target_(&target), rows_(rows) {}
     RowProgress(const Progress& progress, int rows) : progress_(&progress), rows_(rows) {}
-    void row(int done) { report(rows_ > 0 ? int(std::int64_t(done) * 100 / rows_) : 0); }
+    void row(int r) { report(rowPercent(r, rows_)); }
     void finish() { report(100); }
 
 private:

@@ -9,6 +9,7 @@
 
 namespace zelbrix {
 
+bool sniffPng(std::span<const std::uint8_t> file);
 bool readPng(std::span<const std::uint8_t> file, DecodeTarget& target);
 
 } // namespace zelbrix

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include <png.h>
 
@@ -85,37 +88,45 @@ bool indicesInPalette(DecodeTarget& target, int width, int height, const Shape& 
     return true;
 }
 
-// No object with a destructor lives here: libpng leaves through png_longjmp.
-bool decode(png_structp png, png_infop info, MemoryInput& input, DecodeTarget& target, std::uint8_t** rows,
-            std::uint8_t* unpacked)
+struct Header {
+    int width;
+    int height;
+    Shape shape;
+    gdi::RGBQUAD palette[256];
+};
+
+// Reads up to the pixels; libpng leaves through png_longjmp, so nothing here has a destructor.
+bool readHeader(png_structp png, png_infop info, MemoryInput& input, Header& header)
 {
     png_set_read_fn(png, &input, readInput);
+    png_set_user_limits(png, std::uint32_t(kMaxAxis), std::uint32_t(kMaxAxis));
+    png_set_chunk_malloc_max(png, png_alloc_size_t(64) << 20);
     png_read_info(png, info);
-    const auto width = int(png_get_image_width(png, info));
-    const auto height = int(png_get_image_height(png, info));
-    gdi::RGBQUAD palette[256];
-    const Shape shape = prepare(png, info, palette);
+    header.width = int(png_get_image_width(png, info));
+    header.height = int(png_get_image_height(png, info));
+    header.shape = prepare(png, info, header.palette);
     png_read_update_info(png, info);
-    if (!dibLayout(width, height, shape.bitCount) || (shape.indexed && shape.colours == 0) ||
-        !target.create(width, height, shape.bitCount, palette, shape.colours))
-        return false;
+    return dibLayout(header.width, header.height, header.shape.bitCount) &&
+           !(header.shape.indexed && header.shape.colours == 0);
+}
+
+// Rows go straight into the picture; 2-bit files first into one index per byte (`unpacked`).
+bool readPixels(png_structp png, const Header& header, DecodeTarget& target, std::uint8_t* unpacked)
+{
+    const int width = header.width, height = header.height;
     RowProgress progress(target, height);
     const int passes = png_set_interlace_handling(png);
-    const bool packTwoBit = shape.fileBits == 2;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < passes; ++pass)
         for (int y = 0; y < height; ++y) {
             progress.row((pass * height + y) / passes);
-            std::uint8_t* row = packTwoBit ? unpacked + std::size_t(y) * std::size_t(width) : target.row(y);
-            png_read_row(png, row, nullptr);
+            png_read_row(png, unpacked ? unpacked + std::size_t(y) * std::size_t(width) : target.row(y), nullptr);
         }
-    }
-    if (packTwoBit)
+    if (unpacked)
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 putIndex(target.row(y), x, 4, unpacked[std::size_t(y) * std::size_t(width) + std::size_t(x)]);
     png_read_end(png, nullptr);
-    (void)rows;
-    if (!indicesInPalette(target, width, height, shape))
+    if (!indicesInPalette(target, width, height, header.shape))
         return false;
     progress.finish();
     return true;
@@ -123,15 +134,39 @@ bool decode(png_structp png, png_infop info, MemoryInput& input, DecodeTarget& t
 
 } // namespace
 
+bool sniffPng(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0;
+}
+
 bool readPng(std::span<const std::uint8_t> file, DecodeTarget& target)
 {
-    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0)
+    if (!sniffPng(file))
         return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (!png)
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
-    png_infop info = png_create_info_struct(png);
-    ...
+    }
+    MemoryInput input{file, 0};
+    Header header{};
+    std::vector<std::uint8_t> unpacked;
+    volatile bool ok = false;
+    // The jump lands in this frame, whose objects stay alive; the frames it leaves are libpng's.
+    if (setjmp(png_jmpbuf(png)) == 0 && readHeader(png, info, input, header) &&
+        target.create(header.width, header.height, header.shape.bitCount, header.palette, header.shape.colours)) {
+        const std::size_t pixels = std::size_t(header.width) * std::size_t(header.height);
+        try {
+            if (header.shape.fileBits == 2)
+                unpacked.resize(pixels);
+            ok = readPixels(png, header, target, unpacked.empty() ? nullptr : unpacked.data());
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return ok;
 }
 
 } // namespace zelbrix

@@ -12,6 +12,7 @@
 
 namespace zelbrix {
 
+bool sniffTiff(std::span<const std::uint8_t> file);
 bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target);
 bool writeTiff(const TDib& picture, std::vector<std::uint8_t>& file, const Progress& progress);
 

@@ -231,6 +231,12 @@ bool readRgba(TIFF* tiff, const TiffStream& stream, const Layout& l, DecodeTarge
 
 } // namespace
 
+bool sniffTiff(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 4 && ((file[0] == 'I' && file[1] == 'I' && file[2] == 42 && file[3] == 0) ||
+                               (file[0] == 'M' && file[1] == 'M' && file[2] == 0 && file[3] == 42));
+}
+
 bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target)
 {
     TiffStream stream{file};
