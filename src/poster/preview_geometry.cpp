@@ -55,6 +55,8 @@ std::vector<SheetIndex> previewHits(const PreviewGeometry& g, int x, int y)
     for (int i = 0; i < g.sheetsAcross; ++i)
         for (int j = 0; j < g.sheetsDown; ++j) {
             const PreviewCell c = previewCell(g, i, j);
+            if (c.width <= 0 || c.height <= 0)
+                continue; // not drawn, so not clickable either
             if (c.x0 <= x && x <= c.x0 + c.width && c.y0 <= y && y <= c.y0 + c.height)
                 hits.push_back({i, j});
         }

@@ -47,7 +47,7 @@ struct PreviewCell {
 PreviewGeometry previewGeometry(const PreviewInputs& in);
 PreviewCell previewCell(const PreviewGeometry& g, int column, int row);
 // The sheets whose cells hold (x, y), edges included, column by column: none in the gaps and the
-// border, and never more than one while the cells have a positive size.
+// border. Cells of a size of 0 or less are neither drawn nor hit.
 std::vector<SheetIndex> previewHits(const PreviewGeometry& g, int x, int y);
 
 } // namespace poster
