@@ -25,9 +25,9 @@ class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
 class FilterComboBox;
-class Label;
 class PaintBox;
 class PictureButton;
+class PictureFace;
 class RadioButton;
 class SpinEdit;
 } // namespace vcl
@@ -127,10 +127,10 @@ public:
     QFrame* Panel4{};
     QLabel* Image4{};
     QLabel* RxLabel10{};
-    vcl::PictureButton* TSetupBtn{};
-    vcl::PictureButton* TsetupBtnDown{};
-    vcl::PictureButton* ScanBtn{};
-    vcl::PictureButton* ScanBtnDown{};
+    vcl::PictureFace* TSetupBtn{};
+    vcl::PictureFace* TsetupBtnDown{};
+    vcl::PictureFace* ScanBtn{};
+    vcl::PictureFace* ScanBtnDown{};
 
     // ---- tab 3 "Retuschieren" ----
     QWidget* TabSheet8{};
@@ -159,8 +159,8 @@ public:
     QLineEdit* Edit10{};
     QLineEdit* Edit1{};
     QLineEdit* Edit2{};
-    vcl::PictureButton* SetupBtn{};
-    vcl::PictureButton* SetupBtnDown{};
+    vcl::PictureFace* SetupBtn{};
+    vcl::PictureFace* SetupBtnDown{};
     QGroupBox* GroupBox1{};
     vcl::CheckBox* CheckBox1{};
     vcl::CheckBox* CheckBox2{};
@@ -186,7 +186,7 @@ public:
     vcl::SpinEdit* HochEd{};
     vcl::SpinEdit* IncEd{};
     vcl::CheckBox* KrShowCheck{};
-    vcl::Label* RxLabel25{};
+    QLabel* RxLabel25{};
     vcl::SpinEdit* ZoomEd{};
     QScrollArea* ScrollBox2{};
     vcl::PaintBox* VorschauBox{};
@@ -202,8 +202,8 @@ public:
     vcl::RadioButton* RadioButton3{};
     vcl::RadioButton* RadioButton4{};
     QProgressBar* ProgressBar1{};
-    vcl::PictureButton* GoBtn1{};
-    vcl::PictureButton* GoBtn1Down{};
+    vcl::PictureFace* GoBtn1{};
+    vcl::PictureFace* GoBtn1Down{};
 
     // ---- tab 7 "Paßbilder" ----
     QWidget* TabSheet9{};
@@ -218,16 +218,26 @@ public:
     QScrollArea* ScrollBox3{};
     vcl::PaintBox* PaintBox3{};
     QProgressBar* Print3Pro{};
-    vcl::PictureButton* GoBtn2{};
-    vcl::PictureButton* GoBtn2Down{};
+    vcl::PictureFace* GoBtn2{};
+    vcl::PictureFace* GoBtn2Down{};
 
     // ---- bottom bar ----
-    vcl::PictureButton* ueberbtn{};
-    vcl::PictureButton* ueberBtn2{};
-    vcl::PictureButton* HilfeBtn{};
-    vcl::PictureButton* HilfeBtn2{};
-    vcl::PictureButton* EndeBtn{};
-    vcl::PictureButton* EndeBtnDown{};
+    vcl::PictureFace* ueberbtn{};
+    vcl::PictureFace* ueberBtn2{};
+    vcl::PictureFace* HilfeBtn{};
+    vcl::PictureFace* HilfeBtn2{};
+    vcl::PictureFace* EndeBtn{};
+    vcl::PictureFace* EndeBtnDown{};
+
+    // ---- the eight picture-button pairs (their faces above) ----
+    vcl::PictureButton* TSetupBtnPair{};
+    vcl::PictureButton* ScanBtnPair{};
+    vcl::PictureButton* SetupBtnPair{};
+    vcl::PictureButton* GoBtn1Pair{};
+    vcl::PictureButton* GoBtn2Pair{};
+    vcl::PictureButton* ueberbtnPair{};
+    vcl::PictureButton* HilfeBtnPair{};
+    vcl::PictureButton* EndeBtnPair{};
 
     // ---- start-up, frame and shut-down ----
     void FormCreate();
@@ -269,7 +279,7 @@ public:
     void ScanBtnMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void ScanBtnMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // The rest state of a pair: normal face shown, pressed face hidden, flag clear.
-    void ResetPictureButton(vcl::PictureButton* normal, vcl::PictureButton* pressed, bool& pressedFlag);
+    void ResetPictureButton(vcl::PictureFace* normal, vcl::PictureFace* pressed, bool& pressedFlag);
     void PassDruckClick(QObject* Sender);
 
     // ---- loading and the load-tab preview ----
@@ -321,7 +331,6 @@ private:
     void FitTabView(QWidget* tab, QScrollArea* box, QWidget* view, vcl::SpinEdit* zoom);
 
     gdi::HWND Handle_{};
-    bool Destroyed_{};
 };
 
 // The main window, reached by the other windows and the picture operations.
