@@ -1,10 +1,25 @@
-// The installer's program body. Its windows are not built yet: say so and end.
+// The installer's program body: the three windows, then the message loop with the welcome
+// window first, unless reading the list has already ended the program.
+#include "installer/windows/InstUnit1.h"
+#include "installer/windows/application_end.h"
+#include "installer/windows/installer_windows.h"
+#include "platform/vcl/application.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "Quillset 2.0", "Das Installationsprogramm ist noch nicht gebaut.");
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    vcl::InstallGermanTranslations(app);
+    vcl::UseClassicFonts(app);
+
+    quillset::CreateInstallerWindows();
+    int result = 0;
+    if (!quillset::ApplicationTerminated()) {
+        InstForm->show();
+        result = QApplication::exec();
+    }
+    quillset::DestroyInstallerWindows();
+    return result;
 }

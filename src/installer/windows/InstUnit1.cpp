@@ -1,0 +1,136 @@
+#include "installer/windows/InstUnit1.h"
+
+#include "installer/install_log.h"
+#include "installer/install_paths.h"
+#include "installer/install_run.h"
+#include "installer/windows/StatusUnit.h"
+#include "installer/windows/ZielUnit.h"
+#include "installer/windows/application_end.h"
+#include "installer/windows/button_glyphs.h"
+#include "installer/windows/status_form_view.h"
+#include "installer/windows/window_frame.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/message_box.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+TInstForm* InstForm = nullptr;
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(left, top, width, height);
+    return edit;
+}
+
+} // namespace
+
+TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
+{
+    using quillset::MakeLabel;
+    quillset::SetDialogFrame(*this, QStringLiteral("Quillset 2.0"), 427, 283);
+    const QColor maroon(128, 0, 0);
+    Label1 = MakeLabel(this, QStringLiteral("Willkommen im Installationsprogramm von"), vcl::SerifFont(19, true),
+                       Qt::black, 0, 8, 425, 20);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = MakeLabel(this, QStringLiteral("Name"), vcl::SerifFont(21, true), maroon, 0, 32, 425, 24);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = MakeLabel(this, QStringLiteral("Quellverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 80);
+    Label4 = MakeLabel(this, QStringLiteral("Zielverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 104);
+    Edit1 = MakeEdit(this, 120, 80, 297, 21);
+    Edit2 = MakeEdit(this, 120, 104, 297, 21);
+    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), quillset::FolderTreeGlyph(), 120,
+                                          136, 129, 25);
+    Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, 41);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), quillset::CheckMarkGlyph(), 216, 248, 89,
+                                        25);
+    GoOnBtn->setDefault(true);
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), quillset::ProhibitionGlyph(), 320, 248,
+                                         97, 25);
+    setTabOrder(GoOnBtn, AbortBtn);
+    setTabOrder(AbortBtn, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, DurchsBtn);
+    GoOnBtn->setFocus();
+
+    connect(GoOnBtn, &QPushButton::clicked, this, &TInstForm::GoOnBtnClick);
+    connect(AbortBtn, &QPushButton::clicked, this, &TInstForm::AbortBtnClick);
+    connect(DurchsBtn, &QPushButton::clicked, this, &TInstForm::DurchSBtnClick);
+    FormCreate();
+}
+
+void TInstForm::FormCreate()
+{
+    if (!quillset::ReadInstallLog()) {
+        vcl::MessageBox(this, QStringLiteral("Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!"),
+                        QStringLiteral("Installation abbgebrochen!"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+        quillset::TerminateApplication();
+        return;
+    }
+    const quillset::InstallLogState& log = quillset::InstallLog();
+    Edit1->setText(quillset::ProgramFolder(QCoreApplication::applicationFilePath()));
+    Edit2->setText(log.DefaultTargetDir);
+    Label2->setText(log.ProgramName);
+    Label5->setText(log.NoticeText);
+}
+
+void TInstForm::AbortBtnClick()
+{
+    if (vcl::MessageBox(this, QStringLiteral("Hiermit brechen Sie die Installation ab!"),
+                        QStringLiteral("Installation abbrechen"), vcl::MsgButtons::OkCancel, vcl::MsgIcon::Information)
+        == vcl::IDOK)
+        quillset::TerminateApplication();
+}
+
+void TInstForm::DurchSBtnClick()
+{
+    hide();
+    ZielForm->show();
+}
+
+void TInstForm::GoOnBtnClick()
+{
+    Edit1->setText(quillset::TrimTrailingSeparator(Edit1->text()));
+    Edit2->setText(quillset::TrimTrailingSeparator(Edit2->text()));
+    hide();
+    StatusForm->show();
+
+    quillset::StatusFormView view(*StatusForm);
+    quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
+
+    StatusForm->hide();
+    vcl::MessageBox(nullptr, QStringLiteral("Die Installation wurde abgeschloßen."), QStringLiteral("Programm installiert"),
+                    vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+    quillset::TerminateApplication();
+}
+
+void TInstForm::showEvent(QShowEvent* event)
+{
+    quillset::CentreOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+void TInstForm::closeEvent(QCloseEvent* event)
+{
+    // The main window: its close box ends the program without the prompt.
+    event->accept();
+    quillset::TerminateApplication();
+}
+
+void TInstForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Escape presses nothing.
+    if (event->key() == Qt::Key_Escape)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,74 @@
+#include "installer/windows/ZielUnit.h"
+
+#include "installer/windows/InstUnit1.h"
+#include "installer/windows/button_glyphs.h"
+#include "installer/windows/window_frame.h"
+#include "platform/vcl/file_lists.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+TZielForm* ZielForm = nullptr;
+QString ChosenDir;
+
+TZielForm::TZielForm(QWidget* parent) : QDialog(parent)
+{
+    quillset::SetDialogFrame(*this, QStringLiteral("Zielverzeichnis wählen"), 272, 277);
+    DirectoryListBox1 = new vcl::DirectoryListBox(this);
+    DirectoryListBox1->setGeometry(8, 8, 257, 201);
+    DriveComboBox1 = new vcl::DriveComboBox(this);
+    DriveComboBox1->setGeometry(120, 216, 145, 19);
+    OkBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Ok"), quillset::CheckMarkGlyph(), 24, 248, 105, 25);
+    OkBtn->setDefault(true);
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), quillset::ProhibitionGlyph(), 136, 248,
+                                         104, 25);
+    setTabOrder(OkBtn, AbortBtn);
+    setTabOrder(AbortBtn, DirectoryListBox1);
+    setTabOrder(DirectoryListBox1, DriveComboBox1);
+    OkBtn->setFocus();
+
+    connect(OkBtn, &QPushButton::clicked, this, &TZielForm::OkBtnClick);
+    connect(AbortBtn, &QPushButton::clicked, this, &TZielForm::AbortBtnClick);
+    connect(DriveComboBox1, &vcl::DriveComboBox::Change, this, &TZielForm::DriveComboBox1Change);
+}
+
+void TZielForm::OkBtnClick()
+{
+    ChosenDir = DirectoryListBox1->Directory();
+    InstForm->Edit2->setText(ChosenDir);
+    hide();
+    InstForm->show();
+}
+
+void TZielForm::AbortBtnClick()
+{
+    hide();
+    InstForm->show();
+}
+
+void TZielForm::DriveComboBox1Change()
+{
+    DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
+}
+
+void TZielForm::showEvent(QShowEvent* event)
+{
+    quillset::CentreOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+void TZielForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    AbortBtnClick();
+}
+
+void TZielForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Escape presses nothing.
+    if (event->key() == Qt::Key_Escape)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// "Ask the application to end": the event loop ends when it runs, and a request made before it
+// starts keeps it from starting.
+namespace quillset {
+
+void TerminateApplication();
+bool ApplicationTerminated();
+// For a new set of windows in the same process (tests).
+void ClearTerminateRequest();
+
+} // namespace quillset

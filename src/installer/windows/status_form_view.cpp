@@ -1,0 +1,40 @@
+#include "installer/windows/status_form_view.h"
+
+#include "installer/windows/StatusUnit.h"
+#include "installer/windows/pending_messages.h"
+#include "platform/vcl/message_box.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace quillset {
+
+void StatusFormView::ShowFileName(const QString& name)
+{
+    form_.Label4->setText(name);
+    form_.Label4->adjustSize();
+}
+
+void StatusFormView::SetFileProgress(int percent)
+{
+    form_.ProgressBar1->setValue(percent);
+}
+
+void StatusFormView::SetTotalProgress(int percent)
+{
+    form_.ProgressBar2->setValue(percent);
+}
+
+void StatusFormView::HandlePendingMessages()
+{
+    quillset::HandlePendingMessages();
+}
+
+void StatusFormView::ReportCopyFailure()
+{
+    // No owner: the box is modal to the whole application.
+    vcl::MessageBox(nullptr, QStringLiteral("Datei konnte nicht kopiert werden!"), QStringLiteral("Fehler"),
+                    vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+}
+
+} // namespace quillset

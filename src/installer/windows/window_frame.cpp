@@ -1,0 +1,60 @@
+#include "installer/windows/window_frame.h"
+
+#include "installer/windows/button_glyphs.h"
+#include "platform/vcl/application.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+namespace quillset {
+
+void SetDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight)
+{
+    window.setWindowTitle(caption);
+    window.setFont(vcl::ClassicFont());
+    window.setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left, int top,
+                  int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    if (width > 0) {
+        label->setGeometry(left, top, width, height);
+    } else {
+        label->move(left, top);
+        label->adjustSize();
+    }
+    return label;
+}
+
+QPushButton* MakeGlyphButton(QWidget* parent, const QString& caption, const QPixmap& glyph, int left, int top,
+                             int width, int height)
+{
+    auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
+    button->setGeometry(left, top, width, height);
+    button->setIconSize(QSize(glyph.width() / 2, glyph.height()));
+    return button;
+}
+
+} // namespace quillset
