@@ -41,6 +41,7 @@ struct RasterPageSetup {
 };
 
 class PrinterBackend;
+class PrinterDevice;
 
 class TPrinter {
 public:
@@ -80,6 +81,10 @@ public:
     // writes "<Title>.pdf" into outputFolder, created when missing; an empty folder means the
     // user's documents folder.
     void UsePdfFile(const QString& outputFolder = QString());
+    // A printer set up elsewhere (the set-up dialog): a PDF file printer when its output format
+    // is PDF, writing into the folder of its output file name (the documents folder when it has
+    // none), else the queue it names.
+    void UseQtPrinter(std::unique_ptr<QPrinter> printer);
     // Raster pages in memory; every finished page is kept and can be read with RasterPages().
     void UseRasterPages(const RasterPageSetup& setup);
 
@@ -96,11 +101,14 @@ private:
     void ensureBackend() const;
     void replaceBackend(std::unique_ptr<PrinterBackend> backend);
 
-    mutable std::unique_ptr<PrinterBackend> backend_;
-    mutable gdi::Canvas canvas_;
+    std::unique_ptr<PrinterBackend> backend_;
+    std::shared_ptr<PrinterDevice> device_;
+    mutable gdi::HDC dc_ = 0;
+    gdi::Canvas canvas_;
+    bool printing_ = false;
 };
 
-// The program's one printer.
+// The program's one printer; it lives until the application object ends.
 TPrinter& Printer();
 
 // The print system's printer and page set-up dialog (German through Qt's translations), modal,

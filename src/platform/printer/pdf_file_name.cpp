@@ -1,0 +1,22 @@
+#include "platform/printer/pdf_file_name.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace printer {
+
+QString PdfFileName(const QString& folder, const QString& title)
+{
+    QString base = title;
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    base.replace(QChar(0), QLatin1Char('_'));
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
+        base.prepend(QLatin1Char('_'));
+    const QDir dir(folder);
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return path;
+}
+
+} // namespace printer

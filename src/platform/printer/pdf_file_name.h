@@ -1,0 +1,11 @@
+#pragma once
+// The file a PDF file printer job writes: "<title>.pdf" in the given folder. A title cannot
+// leave the folder (path separators become "_"), and an existing file is never overwritten:
+// the next free name "<title> (2).pdf", "<title> (3).pdf", ... is taken instead.
+#include <QString>
+
+namespace printer {
+
+QString PdfFileName(const QString& folder, const QString& title);
+
+} // namespace printer

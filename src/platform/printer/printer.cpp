@@ -1,0 +1,230 @@
+#include "platform/printer/printer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "platform/gdi/gdi.h"
+#include "platform/printer/printer_device.h"
+#include "platform/printer/qt_printer_backend.h"
+#include "platform/printer/raster_page_backend.h"
+
+namespace printer {
+
+namespace {
+
+const QString kNotPrinting = QStringLiteral("Es wird zur Zeit nicht gedruckt.");
+const QString kAlreadyPrinting = QStringLiteral("Es wird bereits gedruckt.");
+
+std::unique_ptr<QPrinter> QueuePrinter(const QPrinterInfo& queue)
+{
+    auto printer = std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    return printer;
+}
+
+std::unique_ptr<QPrinter> PdfFilePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(300);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    return printer;
+}
+
+QString DocumentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+TPrinter* globalPrinter = nullptr;
+
+void DeleteGlobalPrinter()
+{
+    delete globalPrinter;
+    globalPrinter = nullptr;
+}
+
+} // namespace
+
+PrinterError::PrinterError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
+
+TPrinter::TPrinter() : device_(std::make_shared<PrinterDevice>())
+{
+    // The layer's object table must outlive this printer, whose device context it holds.
+    gdi::LiveObjectCount();
+}
+
+TPrinter::~TPrinter()
+{
+    Abort();
+    if (dc_)
+        gdi::DeleteDC(dc_);
+}
+
+void TPrinter::ensureBackend() const
+{
+    if (!backend_)
+        const_cast<TPrinter*>(this)->UseDefaultPrinter();
+}
+
+void TPrinter::replaceBackend(std::unique_ptr<PrinterBackend> backend)
+{
+    if (printing_)
+        throw PrinterError(kAlreadyPrinting);
+    backend_ = std::move(backend);
+    device_->setBackend(backend_.get());
+}
+
+int TPrinter::PageWidth() const
+{
+    ensureBackend();
+    return backend_->size().width();
+}
+
+int TPrinter::PageHeight() const
+{
+    ensureBackend();
+    return backend_->size().height();
+}
+
+void TPrinter::BeginDoc()
+{
+    ensureBackend();
+    if (printing_)
+        throw PrinterError(kAlreadyPrinting);
+    // The flag goes up first: the message loop runs inside the backend, and a second job must
+    // not start there.
+    printing_ = true;
+    try {
+        backend_->beginDoc(Title);
+    } catch (...) {
+        printing_ = false;
+        throw;
+    }
+}
+
+void TPrinter::NewPage()
+{
+    if (!printing_)
+        throw PrinterError(kNotPrinting);
+    backend_->newPage();
+}
+
+void TPrinter::EndDoc()
+{
+    if (!printing_)
+        throw PrinterError(kNotPrinting);
+    printing_ = false;
+    backend_->endDoc();
+}
+
+void TPrinter::Abort()
+{
+    if (!printing_)
+        return;
+    printing_ = false;
+    backend_->abort();
+}
+
+bool TPrinter::Printing() const
+{
+    return printing_;
+}
+
+gdi::Canvas& TPrinter::Canvas()
+{
+    canvas_.SetHandle(Handle());
+    return canvas_;
+}
+
+gdi::HDC TPrinter::Handle() const
+{
+    ensureBackend();
+    if (!dc_)
+        dc_ = gdi::CreateDeviceDC(device_);
+    return dc_;
+}
+
+void TPrinter::UseDefaultPrinter()
+{
+    const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+    if (queue.isNull())
+        UsePdfFile();
+    else
+        replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue), QString()));
+}
+
+void TPrinter::UseQueue(const QString& queueName)
+{
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(queueName);
+    if (queue.isNull())
+        throw PrinterError(QStringLiteral("Der Drucker \"%1\" ist nicht vorhanden.").arg(queueName));
+    replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue), QString()));
+}
+
+void TPrinter::UsePdfFile(const QString& outputFolder)
+{
+    const QString folder = outputFolder.isEmpty() ? DocumentsFolder() : outputFolder;
+    replaceBackend(std::make_unique<QtPrinterBackend>(PdfFilePrinter(), folder));
+}
+
+void TPrinter::UseQtPrinter(std::unique_ptr<QPrinter> printer)
+{
+    QString folder;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer->outputFileName();
+        folder = file.isEmpty() ? DocumentsFolder() : QFileInfo(file).absolutePath();
+    }
+    replaceBackend(std::make_unique<QtPrinterBackend>(std::move(printer), folder));
+}
+
+void TPrinter::UseRasterPages(const RasterPageSetup& setup)
+{
+    replaceBackend(std::make_unique<RasterPageBackend>(setup));
+}
+
+QPrinter* TPrinter::QtPrinter() const
+{
+    ensureBackend();
+    return backend_->qtPrinter();
+}
+
+bool TPrinter::IsPdfFilePrinter() const
+{
+    ensureBackend();
+    const auto* qt = dynamic_cast<const QtPrinterBackend*>(backend_.get());
+    return qt && !qt->pdfFolder().isEmpty();
+}
+
+QString TPrinter::PdfFilePath() const
+{
+    ensureBackend();
+    return backend_->outputFile();
+}
+
+const std::vector<QImage>& TPrinter::RasterPages() const
+{
+    static const std::vector<QImage> none;
+    ensureBackend();
+    const std::vector<QImage>* pages = backend_->pages();
+    return pages ? *pages : none;
+}
+
+TPrinter& Printer()
+{
+    if (!globalPrinter) {
+        globalPrinter = new TPrinter;
+        qAddPostRoutine(DeleteGlobalPrinter);
+    }
+    return *globalPrinter;
+}
+
+} // namespace printer

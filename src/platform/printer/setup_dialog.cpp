@@ -1,0 +1,83 @@
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/printer/printer.h"
+
+namespace printer {
+
+namespace {
+
+SetupDialogResponder& Responder()
+{
+    static SetupDialogResponder responder;
+    return responder;
+}
+
+// The printer the dialog starts from: a copy of the current one, so that a cancelled dialog
+// leaves the current printer as it was; the default queue when the raster backend is in use.
+std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
+{
+    const QPrinter* from = current.QtPrinter();
+    const bool pdf = from ? from->outputFormat() == QPrinter::PdfFormat
+                          : QPrinterInfo::defaultPrinter().isNull();
+    std::unique_ptr<QPrinter> printer;
+    if (pdf) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(from ? from->resolution() : 300);
+        const QString folder = current.IsPdfFilePrinter() ? QFileInfo(current.PdfFilePath()).absolutePath()
+                                                          : QString();
+        const QString title = current.Title.isEmpty() ? QStringLiteral("Murvello") : current.Title;
+        if (!current.PdfFilePath().isEmpty())
+            printer->setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
+    } else {
+        const QString name = from ? from->printerName() : QPrinterInfo::defaultPrinter().printerName();
+        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::NativeFormat);
+    }
+    if (from)
+        printer->setPageLayout(from->pageLayout());
+    return printer;
+}
+
+} // namespace
+
+void SetPrinterSetupDialogResponder(SetupDialogResponder responder)
+{
+    Responder() = std::move(responder);
+}
+
+bool ExecutePrinterSetupDialog(QWidget* parent)
+{
+    TPrinter& current = Printer();
+    if (current.Printing())
+        throw PrinterError(QStringLiteral("Es wird bereits gedruckt."));
+    std::unique_ptr<QPrinter> chosen = StartingPrinter(current);
+    QPrintDialog dialog(chosen.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    bool confirmed;
+    if (Responder()) {
+        confirmed = Responder()(&dialog);
+        if (confirmed)
+            dialog.accept();
+    } else {
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
+    if (!confirmed)
+        return false;
+    if (chosen->outputFormat() == QPrinter::NativeFormat && chosen->printerName().isEmpty())
+        return false;
+    current.UseQtPrinter(std::move(chosen));
+    return true;
+}
+
+} // namespace printer
