@@ -86,6 +86,13 @@ void PictureButton::beginCapture(PictureFace* face, QMouseEvent* event)
     captureFace_ = face;
     captureButton_ = event->button();
     qApp->installEventFilter(this);
+    // The window system delivers nothing to a hidden widget, even the one that took the press:
+    // the parent, which stays shown, holds the grab and the filter takes its events.
+    grabber_ = face->parentWidget();
+    if (grabber_ != nullptr && grabber_->isVisible())
+        grabber_->grabMouse();
+    else
+        grabber_ = nullptr;
     if (face == normal_) {
         const QPoint p = event->position().toPoint();
         emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
@@ -99,6 +106,9 @@ void PictureButton::endCapture()
     captureFace_ = nullptr;
     captureButton_ = Qt::NoButton;
     qApp->removeEventFilter(this);
+    if (grabber_ != nullptr && QWidget::mouseGrabber() == grabber_)
+        grabber_->releaseMouse();
+    grabber_ = nullptr;
 }
 
 void PictureButton::handleCapturedMove(QMouseEvent* event)

@@ -69,6 +69,7 @@ private:
     QPointer<PictureFace> normal_;
     QPointer<PictureFace> pressed_;
     PictureFace* captureFace_ = nullptr;
+    QPointer<QWidget> grabber_;
     Qt::MouseButton captureButton_ = Qt::NoButton;
 };
 
