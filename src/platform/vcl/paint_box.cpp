@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/mouse_buttons.h"
 
 namespace vcl {
 
@@ -17,14 +18,6 @@ int screenBits()
     const int bits = gdi::GetDeviceCaps(screen, gdi::BITSPIXEL);
     gdi::ReleaseDC(desktop, screen);
     return bits;
-}
-
-Qt::MouseButton lowestButton(Qt::MouseButtons buttons)
-{
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (buttons & b)
-            return b;
-    return Qt::NoButton;
 }
 
 } // namespace
@@ -142,7 +135,7 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    emit MouseMove(lowestButton(event->buttons()), event->modifiers(), p.x(), p.y());
+    emit MouseMove(LowestButton(event->buttons()), event->modifiers(), p.x(), p.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)

@@ -4,19 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/vcl/mouse_buttons.h"
+
 namespace vcl {
-
-namespace {
-
-Qt::MouseButton lowestButton(Qt::MouseButtons buttons)
-{
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (buttons & b)
-            return b;
-    return Qt::NoButton;
-}
-
-} // namespace
 
 PictureFace::PictureFace(QWidget* parent) : QWidget(parent)
 {
@@ -116,7 +106,7 @@ void PictureButton::handleCapturedMove(QMouseEvent* event)
     if (captureFace_ != normal_)
         return;
     const QPoint p = toNormal(event->globalPosition());
-    emit MouseMove(lowestButton(event->buttons()), event->modifiers(), p.x(), p.y());
+    emit MouseMove(LowestButton(event->buttons()), event->modifiers(), p.x(), p.y());
 }
 
 void PictureButton::handleCapturedRelease(QMouseEvent* event)
@@ -143,7 +133,7 @@ bool PictureButton::eventFilter(QObject* watched, QEvent* event)
         if (watched == normal_ && type == QEvent::MouseMove) {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();
-            emit MouseMove(lowestButton(e->buttons()), e->modifiers(), p.x(), p.y());
+            emit MouseMove(LowestButton(e->buttons()), e->modifiers(), p.x(), p.y());
             return true;
         }
         return false;
