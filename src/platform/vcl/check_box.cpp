@@ -15,4 +15,15 @@ RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(te
     });
 }
 
+void RadioButton::SetChecked(bool checked)
+{
+    if (checked || !isChecked()) {
+        setChecked(checked);
+        return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
 } // namespace vcl

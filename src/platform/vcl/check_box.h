@@ -26,7 +26,8 @@ public:
     explicit RadioButton(const QString& text = QString(), QWidget* parent = nullptr);
 
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    // Unchecking from the program works also for the one checked button of a group.
+    void SetChecked(bool checked);
 
 signals:
     void Click();

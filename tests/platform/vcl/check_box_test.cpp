@@ -58,6 +58,14 @@ TEST(RadioButton, ExclusiveInOneParentAndClickWhenSelected)
     rows->SetChecked(true);
     EXPECT_EQ(rowClicks, 2);
     EXPECT_FALSE(columns->Checked());
+    rows->SetChecked(false); // the program may leave a group with none selected
+    EXPECT_FALSE(rows->Checked());
+    EXPECT_FALSE(columns->Checked());
+    EXPECT_EQ(rowClicks + columnClicks, 3);
+    columns->click();
+    EXPECT_FALSE(rows->Checked()); // and the group stays exclusive afterwards
+    rows->click();
+    EXPECT_FALSE(columns->Checked());
 }
 
 } // namespace
