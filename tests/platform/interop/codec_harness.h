@@ -1,0 +1,121 @@
+#pragma once
+// Runs one format's reader or writer directly, through the library's own decode target, and
+// records what a test asks about: the progress reports, whether the reader got as far as making
+// the picture, and the colours of the pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/zelbrix/codec.h"
+#include "platform/zelbrix/dib_builder.h"
+#include "platform/zelbrix/zelbrix.h"
+
+namespace harness {
+
+// A picture that frees itself.
+struct Picture {
+    TDib dib{};
+    Picture() = default;
+    explicit Picture(TDib d) : dib(d) {}
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture()
+    {
+        if (dib.Bits)
+            deldib(dib);
+    }
+    int width() const { return dib.BitmapInfo->bmiHeader.biWidth; }
+    int height() const { return dib.BitmapInfo->bmiHeader.biHeight; }
+    int bits() const { return dib.BitmapInfo->bmiHeader.biBitCount; }
+};
+
+struct Decoded {
+    bool ok = false;
+    bool created = false; // the reader passed its header checks and made the picture
+    std::vector<int> progress;
+    Picture picture;
+};
+
+class RecordingTarget : public zelbrix::DecodeTarget {
+public:
+    explicit RecordingTarget(std::vector<int>& progress)
+        : builder_([&progress](int p) { progress.push_back(p); }) {}
+    bool create(int w, int h, int bits, const gdi::RGBQUAD* palette, int count) override
+    {
+        created = true;
+        return builder_.create(w, h, bits, palette, count);
+    }
+    std::uint8_t* row(int y) override { return builder_.row(y); }
+    void progress(int percent) override { builder_.progress(percent); }
+    TDib release() { return builder_.release(); }
+    bool created = false;
+
+private:
+    zelbrix::DibBuilder builder_;
+};
+
+inline void decode(zelbrix::ReadFn read, std::span<const std::uint8_t> file, Decoded& out)
+{
+    RecordingTarget target(out.progress);
+    out.ok = read(file, target);
+    out.created = target.created;
+    if (out.ok)
+        out.picture.dib = target.release();
+}
+
+struct Encoded {
+    bool ok = false;
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> progress;
+};
+
+inline Encoded encode(zelbrix::WriteFn write, const TDib& picture)
+{
+    Encoded out;
+    out.ok = write(picture, out.bytes, [&out](int p) { out.progress.push_back(p); });
+    return out;
+}
+
+// Progress starts at 0, ends at 100 and only rises.
+inline void expectRising(const std::vector<int>& progress)
+{
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 100);
+    for (std::size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GT(progress[i], progress[i - 1]);
+}
+
+// The colour a pixel shows, 0xRRGGBB, whatever the depth.
+inline std::uint32_t colourAt(const TDib& dib, int x, int y)
+{
+    const std::uint32_t v = getpixel(dib, x, y);
+    if (dib.BitmapInfo->bmiHeader.biBitCount == 24)
+        return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+    const gdi::RGBQUAD& q = dib.BitmapInfo->bmiColors[v];
+    return (std::uint32_t(q.rgbRed) << 16) | (std::uint32_t(q.rgbGreen) << 8) | q.rgbBlue;
+}
+
+inline void expectSameColours(const TDib& a, const TDib& b)
+{
+    const auto& ha = a.BitmapInfo->bmiHeader;
+    ASSERT_EQ(ha.biWidth, b.BitmapInfo->bmiHeader.biWidth);
+    ASSERT_EQ(ha.biHeight, b.BitmapInfo->bmiHeader.biHeight);
+    for (int y = 0; y < ha.biHeight; ++y)
+        for (int x = 0; x < ha.biWidth; ++x)
+            ASSERT_EQ(colourAt(a, x, y), colourAt(b, x, y)) << "at " << x << "," << y;
+}
+
+// Every stored byte and colour of a picture, to show that writing left it as it was.
+inline std::vector<std::uint8_t> snapshot(const TDib& dib)
+{
+    const auto& h = dib.BitmapInfo->bmiHeader;
+    std::vector<std::uint8_t> s(dib.Bits, dib.Bits + std::size_t(dib.BytesPerLine) * std::size_t(h.biHeight));
+    const auto* colours = reinterpret_cast<const std::uint8_t*>(dib.BitmapInfo->bmiColors);
+    s.insert(s.end(), colours, colours + (h.biBitCount == 24 ? 0 : 4u << h.biBitCount));
+    return s;
+}
+
+} // namespace harness
