@@ -54,6 +54,12 @@ QString cleanFolder(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QStringList& drivesOverride()
+{
+    static QStringList drives;
+    return drives;
+}
+
 // The folder last opened on each drive, as a drive keeps its current folder.
 QHash<QString, QString>& driveFolders()
 {
@@ -107,8 +113,15 @@ QStringList MountPointsFromTable(const QString& mountsText)
     return points;
 }
 
+void SetDrivesOverride(const QStringList& drives)
+{
+    drivesOverride() = drives;
+}
+
 QStringList MountedDrives()
 {
+    if (!drivesOverride().isEmpty())
+        return drivesOverride();
     QFile file(QStringLiteral("/proc/mounts"));
     QString text;
     if (file.open(QIODevice::ReadOnly))

@@ -18,6 +18,9 @@ class FileListBox;
 QStringList MountPointsFromTable(const QString& mountsText);
 // The mounted drives of this machine.
 QStringList MountedDrives();
+// Tests can give the lists other drives (folders standing in for mount points); empty asks the
+// machine again.
+void SetDrivesOverride(const QStringList& drives);
 // The drive of a folder: of the drives given, the longest one that holds it.
 QString DriveOfPath(const QString& path, const QStringList& drives);
 // Whether a file name matches a mask such as "*.bmp;*.dib" (case-insensitive; "*.*" is all).

@@ -74,6 +74,7 @@ protected:
     void TearDown() override
     {
         vcl::SetMessageBoxResponder(nullptr);
+        vcl::SetDrivesOverride({});
         QDir::setCurrent(saved);
     }
     static void touch(const QString& path)
@@ -235,6 +236,37 @@ TEST_F(FileListsTest, DriveChoiceOpensTheDrivesCurrentFolder)
     linked.SetDirList(&dirs);
     linked.SetDrive(dirs.Drive());
     EXPECT_EQ(dirs.Directory(), root + "/sub1");
+}
+
+// Each drive keeps the folder last opened on it; "alpha" stands in for a second mount point.
+TEST_F(FileListsTest, EachDriveKeepsItsCurrentFolder)
+{
+    const QString other = root + "/alpha";
+    QDir().mkpath(other + "/bilder");
+    vcl::SetDrivesOverride({"/", other});
+    QDir::setCurrent(root + "/sub1");
+    vcl::DirectoryListBox dirs;
+    vcl::FileListBox files;
+    dirs.SetFileList(&files);
+    vcl::DriveComboBox drives;
+    drives.SetDirList(&dirs);
+    EXPECT_EQ(drives.count(), 2);
+    EXPECT_EQ(drives.Drive(), "/");
+    int changes = 0;
+    QObject::connect(&drives, &vcl::DriveComboBox::Change, [&] { ++changes; });
+
+    drives.SetDrive(other); // first visit: the drive's root
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dirs.Directory(), other);
+    EXPECT_EQ(dirs.Drive(), other);
+    EXPECT_EQ(QDir::currentPath(), other);
+    ASSERT_TRUE(dirs.SetDirectory(other + "/bilder"));
+    drives.SetDrive("/");
+    EXPECT_EQ(dirs.Directory(), root + "/sub1");
+    EXPECT_EQ(files.Items(), QStringList({"in.gif"}));
+    drives.SetDrive(other);
+    EXPECT_EQ(dirs.Directory(), other + "/bilder");
+    EXPECT_EQ(changes, 3);
 }
 
 } // namespace
