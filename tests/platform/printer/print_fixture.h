@@ -1,0 +1,139 @@
+#pragma once
+// Helpers for print tests: render PDF files at a printer's resolution, read their page count and
+// size, and wait for the PDF that the test queue (scripts/cups-start.sh) writes for a job.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSizeF>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <vector>
+
+namespace printtest {
+
+// The queue and the folder it writes into.
+inline QString QueueName() { return QStringLiteral("MurvelloPDF"); }
+inline QString QueueOutputFolder()
+{
+    const QByteArray folder = qgetenv("MURVELLO_CUPS_PDF_OUT");
+    return folder.isEmpty() ? QStringLiteral("/var/spool/cups-pdf/murvello") : QString::fromLocal8Bit(folder);
+}
+
+inline QString RunTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(300000);
+    if (ok)
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+enum class Renderer {
+    Poppler,    // pdftoppm: smooths pictures enlarged less than four times, whatever the file asks
+    Ghostscript // gs: honours a picture's "no interpolation" and samples pixel centres
+};
+
+// Every page of a PDF file as a picture at dpi dots per inch (empty on failure).
+inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer renderer = Renderer::Ghostscript)
+{
+    QTemporaryDir dir;
+    bool ok = false;
+    if (renderer == Renderer::Poppler) {
+        RunTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))},
+                &ok);
+    } else {
+        RunTool(QStringLiteral("gs"),
+                {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                 QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r%1").arg(dpi),
+                 QStringLiteral("-sOutputFile=%1").arg(dir.filePath(QStringLiteral("page-%04d.png"))), pdf},
+                &ok);
+    }
+    std::vector<QImage> pages;
+    if (!ok)
+        return pages;
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pages.push_back(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
+struct PdfInfo {
+    bool ok = false;
+    int pages = 0;
+    QSizeF pageSize; // points
+};
+
+inline PdfInfo ReadPdfInfo(const QString& pdf)
+{
+    PdfInfo info;
+    bool ok = false;
+    const QString text = RunTool(QStringLiteral("pdfinfo"), {pdf}, &ok);
+    if (!ok)
+        return info;
+    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(text);
+    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                         QRegularExpression::MultilineOption)
+                          .match(text);
+    info.ok = pages.hasMatch() && size.hasMatch();
+    info.pages = pages.captured(1).toInt();
+    info.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
+}
+
+// Remembers the PDF files in the queue's output folder when made; waitForNewPdf() then polls
+// the folder for a new, complete file (pdfinfo reads it and its size stays put between two
+// looks). The cap is generous: it only stops a test whose job never arrives.
+class QueueOutputWatch {
+public:
+    explicit QueueOutputWatch(QString folder = QueueOutputFolder()) : folder_(std::move(folder))
+    {
+        before_ = files();
+    }
+
+    QString waitForNewPdf(int capMilliseconds = 120000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        qint64 lastSize = -1;
+        QString candidate;
+        while (timer.elapsed() < capMilliseconds) {
+            for (const QString& file : files()) {
+                if (before_.contains(file))
+                    continue;
+                const QString path = QDir(folder_).filePath(file);
+                const qint64 size = QFileInfo(path).size();
+                if (path == candidate && size == lastSize && size > 0 && ReadPdfInfo(path).ok)
+                    return path;
+                candidate = path;
+                lastSize = size;
+            }
+            QThread::msleep(200);
+        }
+        return QString();
+    }
+
+private:
+    QSet<QString> files() const
+    {
+        const QStringList list = QDir(folder_).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return QSet<QString>(list.begin(), list.end());
+    }
+
+    QString folder_;
+    QSet<QString> before_;
+};
+
+// The part of a rendered sheet that is the printable page.
+inline QImage PrintableArea(const QImage& sheet, int offsetX, int offsetY, int width, int height)
+{
+    return sheet.copy(offsetX, offsetY, width, height);
+}
+
+} // namespace printtest
