@@ -1,0 +1,233 @@
+// The whole run from the welcome window: a distribution folder made here, a temporary target
+// and temporary menu folders; files, contents, times, permission bits, messages and menu entries.
+#include "installer/target_folder.h"
+#include "installer/windows/InstUnit1.h"
+#include "installer/windows/StatusUnit.h"
+#include "installer/windows/application_end.h"
+#include "installer_fixture.h"
+#include "platform/progman/dde_server.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct stat StatOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+class InstallationRun : public InstallerFixture {
+protected:
+    void SetUp() override
+    {
+        InstallerFixture::SetUp();
+        quillset::ClearTerminateRequest();
+        progman::RegisterDdeServer("ProgMan", nullptr); // the menu service itself answers
+    }
+
+    // Sets the source field to the distribution folder (as a user may), the target field, and
+    // presses "&Weiter >>>".
+    void Run(const QString& target)
+    {
+        InstForm->show();
+        InstForm->Edit1->setText(Dist() + "/");
+        InstForm->Edit2->setText(target);
+        InstForm->GoOnBtn->click();
+    }
+
+    int CopyFailures() const
+    {
+        int n = 0;
+        for (const auto& box : boxes) {
+            if (box.text == "Datei konnte nicht kopiert werden!") {
+                EXPECT_EQ(box.caption, "Fehler");
+                EXPECT_EQ(box.icon, vcl::MsgIcon::Information);
+                EXPECT_EQ(box.buttons, vcl::MsgButtons::Ok);
+                ++n;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
+{
+    QByteArray program(70000, '\0');
+    for (int i = 0; i < program.size(); ++i)
+        program[i] = char((i * 131) ^ (i >> 8));
+    WriteDistFile("murvel2", program);
+    ASSERT_EQ(::chmod(QFile::encodeName(Dist("murvel2")).constData(), 0755), 0);
+    const struct timespec times[2] = {{1200000000, 5000}, {1100000000, 6000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Dist("murvel2")).constData(), times, 0), 0);
+    WriteDistFile("leer.txt", {});
+    WriteDistFile("liesmich.txt", "Bitte lesen.\n");
+    ASSERT_TRUE(QDir(Dist()).mkpath("hilfe"));
+    WriteDistFile("hilfe/murvel2.hlp", "<html></html>");
+    ASSERT_TRUE(QDir(Dist()).mkpath("bilder"));
+    WriteDistFile("bilder/muster.bmp", "BM");
+    ASSERT_TRUE(QDir(Dist()).mkpath("ordner.dat")); // a folder where the list names a file
+    WriteDistFile("../draussen.txt", "outside");
+
+    // The target exists with "hilfe" but without "bilder".
+    const QString target = root.filePath("ziel/programm");
+    ASSERT_TRUE(QDir().mkpath(target + "/hilfe"));
+    StartWith(Header() + "Murvello 2.1\r\n" + QFile::encodeName(target).toStdString()
+              + "\r\nMurvello\r\nHinweis\r\n9\r\n"
+                "murvel2\r\nMurvello 2.1\r\n"
+                "leer.txt\r\n\r\n"                     // empty title: an item with an empty name
+                "liesmich.txt\r\nNEIN!\r\n"
+                "hilfe/murvel2.hlp\r\nHilfe\r\n"
+                "bilder/muster.bmp\r\nNEIN!\r\n"      // subfolder missing at the target
+                "fehlt.exe\r\nFehlt\r\n"               // missing source: still an item
+                "ordner.dat\r\nNEIN!\r\n"
+                "../draussen.txt\r\nDraussen\r\n"      // refused: leaves the source folder
+                "/etc/hostname\r\nHost\r\n"            // refused: absolute
+                "\r\n");
+    ASSERT_FALSE(quillset::ApplicationTerminated());
+    Run(target + "/");
+
+    // Before any read of the copy, which may move its access time.
+    const struct stat installed = StatOf(target + "/murvel2");
+    EXPECT_EQ(installed.st_mode & 0777, 0755u);
+    EXPECT_EQ(installed.st_atim.tv_sec, 1200000000);
+    EXPECT_EQ(installed.st_mtim.tv_sec, 1100000000);
+    EXPECT_EQ(installed.st_mtim.tv_nsec, 6000);
+    EXPECT_EQ(InstForm->Edit1->text(), Dist());
+    EXPECT_EQ(InstForm->Edit2->text(), target);
+    EXPECT_EQ(ReadAll(target + "/murvel2"), program);
+    EXPECT_EQ(ReadAll(target + "/leer.txt"), QByteArray());
+    EXPECT_EQ(ReadAll(target + "/liesmich.txt"), "Bitte lesen.\n");
+    EXPECT_EQ(ReadAll(target + "/hilfe/murvel2.hlp"), "<html></html>");
+    EXPECT_FALSE(QFileInfo::exists(target + "/bilder"));
+    EXPECT_FALSE(QFileInfo::exists(target + "/fehlt.exe"));
+    EXPECT_FALSE(QFileInfo::exists(target + "/ordner.dat"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("ziel/draussen.txt")));
+    EXPECT_EQ(ReadAll(root.filePath("draussen.txt")), "outside");
+    EXPECT_FALSE(QFileInfo::exists(target + "/etc"));
+
+    // Five failed copies (subfolder, missing, folder, and the two refused names), one message each.
+    EXPECT_EQ(CopyFailures(), 5);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "Die Installation wurde abgeschloßen.");
+    EXPECT_EQ(boxes.back().caption, "Programm installiert");
+    EXPECT_EQ(boxes.back().icon, vcl::MsgIcon::Information);
+    EXPECT_EQ(boxes.size(), 6u);
+
+    EXPECT_FALSE(StatusForm->isVisible());
+    EXPECT_FALSE(InstForm->isVisible());
+    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_EQ(StatusForm->Label4->text(), "/etc/hostname");
+    EXPECT_EQ(StatusForm->ProgressBar1->value(), 0);
+    EXPECT_EQ(StatusForm->ProgressBar2->value(), 99);
+
+    // Items: murvel2, the empty title, Hilfe and the missing file; none for NEIN! or refused names.
+    const QStringList apps = FilesIn(root.filePath("xdg-data/applications"));
+    ASSERT_EQ(apps.size(), 4) << apps.join(' ').toStdString();
+    QStringList names, execs;
+    for (const QString& app : apps) {
+        const QString entry = QString::fromUtf8(ReadAll(root.filePath("xdg-data/applications/" + app)));
+        for (const QString& line : entry.split('\n')) {
+            if (line.startsWith("Name="))
+                names << line.mid(5);
+            if (line.startsWith("Exec="))
+                execs << line.mid(5);
+        }
+    }
+    names.sort();
+    execs.sort();
+    EXPECT_EQ(names, (QStringList{"", "Fehlt", "Hilfe", "Murvello 2.1"}));
+    EXPECT_EQ(execs, (QStringList{"\"" + target + "/fehlt.exe\"", "\"" + target + "/hilfe/murvel2.hlp\"",
+                                  "\"" + target + "/leer.txt\"", "\"" + target + "/murvel2\""}));
+    EXPECT_EQ(FilesIn(root.filePath("xdg-data/desktop-directories")).size(), 1);
+    EXPECT_EQ(FilesIn(root.filePath("xdg-config/menus/applications-merged")).size(), 1);
+}
+
+TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
+{
+    StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n3\r\na\r\nNEIN!\r\nb\r\nNEIN!\r\nc\r\nNEIN!\r\n\r\n");
+    InstForm->show();
+    InstForm->Edit1->setText(root.filePath("gibtsnicht"));
+    InstForm->Edit2->setText(root.filePath("ziel"));
+    InstForm->GoOnBtn->click();
+    EXPECT_EQ(CopyFailures(), 3);
+    EXPECT_EQ(boxes.back().caption, "Programm installiert");
+}
+
+TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
+{
+    struct Recorder : progman::DdeServer {
+        QStringList commands;
+        bool Execute(const QString&, const QString& command) override
+        {
+            commands << command;
+            return true;
+        }
+    } recorder;
+    progman::RegisterDdeServer("ProgMan", &recorder);
+    StartWith(Header() + "P\r\n/t\r\nMeine Gruppe\r\nN\r\n0\r\n");
+    Run(root.filePath("neu"));
+    progman::RegisterDdeServer("ProgMan", nullptr);
+    EXPECT_EQ(recorder.commands, QStringList{"[CreateGroup(\"Meine Gruppe\")]"});
+    EXPECT_TRUE(QFileInfo(root.filePath("neu")).isDir());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Programm installiert");
+}
+
+TEST_F(InstallationRun, LongCommandsAreCutTo255Characters)
+{
+    struct Recorder : progman::DdeServer {
+        QStringList commands;
+        bool Execute(const QString&, const QString& command) override
+        {
+            commands << command;
+            return true;
+        }
+    } recorder;
+    progman::RegisterDdeServer("ProgMan", &recorder);
+    const std::string group(300, 'g');
+    const std::string title(300, 't');
+    StartWith(Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n1\r\nx\r\n" + title + "\r\n\r\n");
+    Run(root.filePath("z"));
+    progman::RegisterDdeServer("ProgMan", nullptr);
+    ASSERT_EQ(recorder.commands.size(), 2);
+    EXPECT_EQ(recorder.commands[0], "[CreateGroup(\"" + QString(241, 'g'));
+    EXPECT_EQ(recorder.commands[1].size(), 255);
+    EXPECT_TRUE(recorder.commands[1].startsWith("[AddItem(\"" + root.filePath("z") + "/x\",ttt"));
+}
+
+TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
+{
+    QTemporaryDir dir;
+    quillset::CreateTargetFolder(dir.filePath("eins/zwei"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("eins/zwei")).isDir());
+    quillset::CreateTargetFolder(dir.filePath("eins/zwei")); // there already
+    QFile file(dir.filePath("datei"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    quillset::CreateTargetFolder(dir.filePath("datei/unter")); // a file in the way
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("datei/unter")));
+    quillset::CreateTargetFolder(QString()); // the root, trimmed
+    quillset::CreateTargetFolder(dir.filePath("a") + QChar(0) + "b"); // would be cut short
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
+}
+
+} // namespace
