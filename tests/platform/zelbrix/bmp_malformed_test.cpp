@@ -36,7 +36,7 @@ BmpSpec rle8(std::vector<std::uint8_t> body, int width = 4, int height = 2)
 
 BmpSpec rle4(std::vector<std::uint8_t> body)
 {
-    BmpSpec s = rle8(std::move(body));
+    BmpSpec s = rle8(std::move(body), 8); // 8 pixels fill the 4 bytes of a stored row
     s.bitCount = 4;
     s.compression = 2;
     return s;
@@ -98,7 +98,7 @@ const std::vector<Malformed>& cases()
         {"RLE8 rows past the picture", Step::Pixels, [] { return makeBmp(rle8({4, 1, 0, 0, 4, 1, 0, 0, 4, 1, 0, 0, 0, 1})); }},
         {"RLE8 body ends inside the picture", Step::Pixels, [] { return makeBmp(rle8({4, 1, 0, 0, 2, 2})); }},
         {"RLE8 body ends inside a code", Step::Pixels, [] { return makeBmp(rle8({4, 1, 0, 0, 0, 2, 1})); }},
-        {"RLE4 run past the row", Step::Pixels, [] { return makeBmp(rle4({5, 0x12, 0, 1})); }},
+        {"RLE4 run past the row", Step::Pixels, [] { return makeBmp(rle4({9, 0x12, 0, 1})); }},
         {"RLE4 absolute run past the file", Step::Pixels, [] { return makeBmp(rle4({0, 4, 0x12})); }},
         {"RLE4 lone byte", Step::Header, [] { return makeBmp(rle4({2})); }},
     };
@@ -122,6 +122,7 @@ TEST(BmpMalformed, EachIsRefusedAtItsStep)
         EXPECT_EQ(OpenDib(dib, path.c_str(), 0, 0), 0);
         EXPECT_EQ(dib.Bits, nullptr);
         EXPECT_EQ(dib.MemHandle, 0u);
+        deldib(dib); // so that one wrongly accepted file does not spoil the counts of the rest
         EXPECT_EQ(gdi::LiveObjectCount(), objects);
         EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
     }
@@ -137,7 +138,8 @@ TEST(BmpMalformed, SoundNeighboursLoad)
         makeBmp(rle8({0, 2, 3, 1, 0, 1})),                // delta to the last pixel, then the end
         makeBmp(rle8({0, 4, 1, 2, 3, 4, 0, 0, 0, 1})),     // absolute run that fills a row
         makeBmp(rle8({2, 7, 0, 1})),                       // ends early: the rest stays 0
-        makeBmp(rle4({4, 0x12, 0, 0, 0, 3, 0x12, 0x30, 0, 1})),
+        makeBmp(rle8({4, 1, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, 3, 2)), // runs into the row padding
+        makeBmp(rle4({8, 0x12, 0, 0, 0, 3, 0x12, 0x30, 0, 1})),
         [] { BmpSpec s; s.bitCount = 4; s.colorsUsed = 16; return makeBmp(s); }(),
         [] { BmpSpec s; s.height = -2; return makeBmp(s); }(),
     };

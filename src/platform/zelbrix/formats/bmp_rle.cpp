@@ -26,8 +26,10 @@ bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool r
     ByteReader in(body);
     int x = 0;
     int row = 0; // stored row, 0 is the bottom
-    // Pixels go only into rows that exist, and never past a row's end.
-    auto open = [&](int count) { return row < height && count <= width - x; };
+    // Some writers code the pad pixels of each row as well: runs may reach into the padding, whose
+    // pixels are dropped, but never past the stored row.
+    const int storedWidth = int(((std::int64_t(width) * (rle4 ? 4 : 8) + 31) / 32 * 4) * 8 / (rle4 ? 4 : 8));
+    auto open = [&](int count) { return row < height && count <= storedWidth - x; };
     auto rowPtr = [&]() { return target ? target->row(height - 1 - row) : nullptr; };
     while (true) {
         std::uint8_t count = 0, code = 0;
@@ -39,7 +41,7 @@ bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool r
             if (std::uint8_t* p = rowPtr()) {
                 const std::uint8_t first = rle4 ? std::uint8_t(code >> 4) : code;
                 const std::uint8_t second = rle4 ? std::uint8_t(code & 0x0F) : code;
-                for (int i = 0; i < count; ++i)
+                for (int i = 0; i < count && x + i < width; ++i)
                     putPixel(p, x + i, (i & 1) ? second : first, rle4);
             }
             x += count;
@@ -62,7 +64,7 @@ bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool r
                 return false;
             x += dx;
             row += dy;
-            if (x > width || row > height || (row == height && x > 0))
+            if (x > storedWidth || row > height || (row == height && x > 0))
                 return false;
             break;
         }
@@ -73,7 +75,7 @@ bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool r
             if (!open(n) || !in.bytes(bytes, data) || ((bytes & 1) && !in.skip(1)))
                 return false;
             if (std::uint8_t* p = rowPtr()) {
-                for (int i = 0; i < n; ++i) {
+                for (int i = 0; i < n && x + i < width; ++i) {
                     const std::uint8_t v = rle4 ? std::uint8_t((i & 1) ? data[i >> 1] & 0x0F : data[i >> 1] >> 4)
                                                 : data[i];
                     putPixel(p, x + i, v, rle4);

@@ -10,7 +10,7 @@ namespace zelbrix::bmp {
 
 // Walks an RLE4 or RLE8 body for a picture of width x height. Without a target it only checks;
 // with one it writes the pixels into the target's rows and reports progress. False when a run
-// passes the end of its row or the last row, or the body ends before the end-of-bitmap code
+// passes the end of its stored row (the width padded to 4 bytes) or the last row, or the body ends before the end-of-bitmap code
 // while rows are still open.
 bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool rle4,
                DecodeTarget* target);
