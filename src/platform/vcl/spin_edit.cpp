@@ -40,7 +40,6 @@ bool readNumber(const QString& text, int decimals, double& out)
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setKeyboardTracking(true);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Change(); });
     lineEdit()->setText(FormatValue(0.0, min_, max_, decimals_, QLocale().decimalPoint().at(0)));
 }
