@@ -21,6 +21,16 @@ namespace {
 // sheet stay well below it), so the batch never holds a large part of a page.
 constexpr std::size_t kPixelBatchLimit = 1 << 18;
 
+// Print renderers paint every device pixel that a shape touches at all (PostScript's rule), and
+// the page description's decimal coordinates are not exact: a rectangle ending on a pixel border
+// would paint the next row too. Drawn a sixty-fourth of a pixel smaller on each side, it covers
+// exactly its pixels under that rule and under pixel-centre sampling alike.
+QRectF OnDevicePixels(const QRect& rect)
+{
+    constexpr qreal kInset = 1.0 / 64;
+    return QRectF(rect).adjusted(kInset, kInset, -kInset, -kInset);
+}
+
 QColor ToQColor(gdi::COLORREF color)
 {
     return QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color));
@@ -79,7 +89,7 @@ void QtPrinterBackend::flushPixels()
     if (pixels_.empty())
         return;
     for (const ColouredRect& r : pixels_.takeRects())
-        painter_.fillRect(r.rect, ToQColor(r.color));
+        painter_.fillRect(OnDevicePixels(r.rect), ToQColor(r.color));
 }
 
 void QtPrinterBackend::drawImage(const QRect& dest, const QImage& source)
@@ -89,7 +99,7 @@ void QtPrinterBackend::drawImage(const QRect& dest, const QImage& source)
     flushPixels();
     const PlacedImage placed = PlaceImage(dest, source, QRect(QPoint(0, 0), size()));
     if (!placed.image.isNull())
-        painter_.drawImage(placed.device, placed.image);
+        painter_.drawImage(OnDevicePixels(placed.device), placed.image);
 }
 
 void QtPrinterBackend::fillRect(const QRect& rect, gdi::COLORREF color)
@@ -97,7 +107,7 @@ void QtPrinterBackend::fillRect(const QRect& rect, gdi::COLORREF color)
     if (!drawing() || rect.isEmpty())
         return;
     flushPixels();
-    painter_.fillRect(rect, ToQColor(color));
+    painter_.fillRect(OnDevicePixels(rect), ToQColor(color));
 }
 
 void QtPrinterBackend::setPixel(int x, int y, gdi::COLORREF color)

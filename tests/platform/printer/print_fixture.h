@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cmath>
 #include <vector>
 
 namespace printtest {
@@ -39,35 +40,10 @@ enum class Renderer {
     Ghostscript // gs: honours a picture's "no interpolation" and samples pixel centres
 };
 
-// Every page of a PDF file as a picture at dpi dots per inch (empty on failure).
-inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer renderer = Renderer::Ghostscript)
-{
-    QTemporaryDir dir;
-    bool ok = false;
-    if (renderer == Renderer::Poppler) {
-        RunTool(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))},
-                &ok);
-    } else {
-        RunTool(QStringLiteral("gs"),
-                {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
-                 QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r%1").arg(dpi),
-                 QStringLiteral("-sOutputFile=%1").arg(dir.filePath(QStringLiteral("page-%04d.png"))), pdf},
-                &ok);
-    }
-    std::vector<QImage> pages;
-    if (!ok)
-        return pages;
-    QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        pages.push_back(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
-    return pages;
-}
-
 struct PdfInfo {
     bool ok = false;
     int pages = 0;
-    QSizeF pageSize; // points
+    QSizeF pageSize; // points, of the first page
 };
 
 inline PdfInfo ReadPdfInfo(const QString& pdf)
@@ -85,6 +61,37 @@ inline PdfInfo ReadPdfInfo(const QString& pdf)
     info.pages = pages.captured(1).toInt();
     info.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     return info;
+}
+
+// Every page of a PDF file as a picture at dpi dots per inch (empty on failure).
+inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer renderer = Renderer::Ghostscript)
+{
+    QTemporaryDir dir;
+    bool ok = false;
+    if (renderer == Renderer::Poppler) {
+        RunTool(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))},
+                &ok);
+    } else {
+        // gs anchors the page at its bottom edge on a whole number of pixels: a page whose height
+        // is not a whole number of pixels at dpi would come out shifted by the fraction.
+        const double height = ReadPdfInfo(pdf).pageSize.height() * dpi / 72.0;
+        const double shift = (height - std::floor(height + 0.5)) * 72.0 / dpi;
+        RunTool(QStringLiteral("gs"),
+                {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                 QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r%1").arg(dpi),
+                 QStringLiteral("-sOutputFile=%1").arg(dir.filePath(QStringLiteral("page-%04d.png"))),
+                 QStringLiteral("-c"), QStringLiteral("<</PageOffset [0 %1]>> setpagedevice").arg(shift, 0, 'f', 6),
+                 QStringLiteral("-f"), pdf},
+                &ok);
+    }
+    std::vector<QImage> pages;
+    if (!ok)
+        return pages;
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pages.push_back(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
+    return pages;
 }
 
 // Remembers the PDF files in the queue's output folder when made; waitForNewPdf() then polls
