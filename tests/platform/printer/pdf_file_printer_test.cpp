@@ -1,0 +1,138 @@
+// The embedded default printer: a PDF file "<job title>.pdf" in the user's documents folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/gdi/gdi.h"
+#include "platform/printer/print_fixture.h"
+#include "platform/printer/printer.h"
+#include "platform/printer/test_page.h"
+
+namespace {
+
+using printer::TPrinter;
+
+// A home of its own whose documents folder ("Dokumente", as a German desktop names it) does not
+// exist yet.
+class PdfFilePrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        ASSERT_TRUE(home.isValid());
+        const QString config = home.filePath(QStringLiteral(".config"));
+        QDir().mkpath(config);
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+        dirs.close();
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        documents = home.filePath(QStringLiteral("Dokumente"));
+    }
+
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        if (savedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    void printTwoPages(TPrinter& p)
+    {
+        const QSize page(p.PageWidth(), p.PageHeight());
+        p.BeginDoc();
+        layouts.push_back(printtest::DrawTestPage(p.Canvas(), 0, page));
+        p.NewPage();
+        layouts.push_back(printtest::DrawTestPage(p.Canvas(), 1, page));
+        p.EndDoc();
+    }
+
+    QTemporaryDir home;
+    QString documents;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+    std::vector<printtest::TestPage> layouts;
+};
+
+TEST_F(PdfFilePrinter, WritesTheJobTitleIntoTheDocumentsFolder)
+{
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("Murvello Poster");
+    printTwoPages(p);
+
+    const QString expected = documents + QStringLiteral("/Murvello Poster.pdf");
+    EXPECT_EQ(p.PdfFilePath(), expected);
+    ASSERT_TRUE(QFileInfo::exists(expected));
+    const printtest::PdfInfo info = printtest::ReadPdfInfo(expected);
+    ASSERT_TRUE(info.ok);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_NEAR(info.pageSize.width(), 595, 0.5); // A4
+    EXPECT_NEAR(info.pageSize.height(), 842, 0.5);
+
+    const std::vector<QImage> sheets = printtest::RenderPdf(expected, 300);
+    ASSERT_EQ(sheets.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const printtest::TestPage& layout = layouts[i];
+        // Picture pixel (0, 0) of the 5 x 6 enlargement covers the first 5 x 6 device pixels.
+        const QRgb first = printtest::TestPicture(16, 12, int(i)).pixel(0, 0);
+        const QPoint at = layout.bigPicture.topLeft();
+        EXPECT_EQ(sheets[i].pixel(at + QPoint(4, 5)), first) << "page " << i + 1;
+        EXPECT_EQ(sheets[i].pixel(at - QPoint(1, 1)), qRgb(255, 255, 255));
+        EXPECT_EQ(sheets[i].pixel(layout.guideLines.topLeft() + QPoint(0, 1)), qRgb(0, 0, 0));
+        EXPECT_EQ(sheets[i].pixel(layout.guideLines.topLeft() + QPoint(0, 2)), qRgb(255, 255, 255));
+    }
+}
+
+TEST_F(PdfFilePrinter, AnotherJobOfTheSameTitleKeepsTheFirstFile)
+{
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("Murvello Passbilder");
+    p.BeginDoc();
+    p.EndDoc();
+    const QString first = p.PdfFilePath();
+    const QByteArray firstBytes = [&] {
+        QFile f(first);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(firstBytes.isEmpty());
+    printTwoPages(p);
+    EXPECT_EQ(p.PdfFilePath(), documents + QStringLiteral("/Murvello Passbilder (2).pdf"));
+    EXPECT_EQ(printtest::ReadPdfInfo(p.PdfFilePath()).pages, 2);
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), firstBytes);
+}
+
+TEST_F(PdfFilePrinter, ATitleCannotLeaveTheFolder)
+{
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("../../Bild/1");
+    p.BeginDoc();
+    p.EndDoc();
+    EXPECT_EQ(QFileInfo(p.PdfFilePath()).absolutePath(), documents);
+    EXPECT_EQ(QFileInfo(p.PdfFilePath()).fileName(), QStringLiteral("_.._.._Bild_1.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(p.PdfFilePath()));
+}
+
+TEST_F(PdfFilePrinter, AFolderThatCannotBeMadeIsAnErrorAndNoJob)
+{
+    QFile blocker(home.filePath(QStringLiteral("Datei")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TPrinter p;
+    p.UsePdfFile(home.filePath(QStringLiteral("Datei/Unterordner")));
+    EXPECT_THROW(p.BeginDoc(), printer::PrinterError);
+    EXPECT_FALSE(p.Printing());
+}
+
+} // namespace
