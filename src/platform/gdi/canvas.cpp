@@ -83,16 +83,12 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
 void Canvas::MoveTo(int x, int y)
 {
     gdi::MoveToEx(dc_, x, y, nullptr);
-    penX_ = x;
-    penY_ = y;
 }
 
 void Canvas::LineTo(int x, int y)
 {
     Tools tools(dc_, Pen, Brush);
     gdi::LineTo(dc_, x, y);
-    penX_ = x;
-    penY_ = y;
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)

@@ -33,15 +33,16 @@ public:
     // Filled with the brush and outlined with the pen; right and bottom exclusive.
     void Rectangle(int left, int top, int right, int bottom);
     void MoveTo(int x, int y);
-    void LineTo(int x, int y); // ends one pixel before (x, y)
+    // Ends one pixel before (x, y); a dotted pen's pattern goes on from the line before, up to
+    // the next MoveTo.
+    void LineTo(int x, int y);
+    // Black Liberation Sans on the brush colour.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 
 private:
-    HDC dc_;
-    int penX_ = 0;
-    int penY_ = 0;
+    HDC dc_; // the current position lives in the device context
 };
 
 } // namespace gdi

@@ -12,7 +12,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-// The surface as text rows: '#' for the colour asked for, '.' for white, '?' for anything else.
+// The surface as text rows: '#' for the ink, 'r' for red, '.' for white, '?' for anything else.
 std::vector<std::string> picture(HDC dc, COLORREF ink)
 {
     const QImage image = RasterImage(dc);
@@ -21,7 +21,7 @@ std::vector<std::string> picture(HDC dc, COLORREF ink)
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
             const COLORREF c = GetPixel(dc, x, y);
-            row += c == ink ? '#' : c == kWhite ? '.' : '?';
+            row += c == ink ? '#' : c == kRed ? 'r' : c == kWhite ? '.' : '?';
         }
         rows.push_back(row);
     }
@@ -93,13 +93,7 @@ TEST_F(Surface, DottedLinesAlternateAndGoOnAlongAPolyline)
     canvas_.MoveTo(0, 0);
     canvas_.LineTo(5, 0);
     canvas_.LineTo(5, 4); // the pattern goes on where the first line stopped
-    std::vector<std::string> got = picture(dc_, kBlack);
-    // Turn the red gaps into dots of their own to see them.
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (GetPixel(dc_, x, y) == kRed)
-                got[y][x] = 'r';
-    EXPECT_EQ(got, (std::vector<std::string>{
+    EXPECT_EQ(picture(dc_, kBlack), (std::vector<std::string>{
                        "#r#r#r..",
                        ".....#..",
                        ".....r..",
@@ -114,12 +108,7 @@ TEST_F(Surface, RectanglesAreFilledAndOutlinedRightAndBottomExclusive)
     canvas_.Pen.Color = kBlack;
     canvas_.Brush.Color = kRed;
     canvas_.Rectangle(1, 1, 6, 5);
-    std::vector<std::string> got = picture(dc_, kBlack);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (GetPixel(dc_, x, y) == kRed)
-                got[y][x] = 'r';
-    EXPECT_EQ(got, (std::vector<std::string>{
+    EXPECT_EQ(picture(dc_, kBlack), (std::vector<std::string>{
                        "........",
                        ".#####..",
                        ".#rrr#..",
