@@ -12,6 +12,7 @@
 #include "platform/printer/image_placement.h"
 #include "platform/printer/pdf_file_name.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/queue_submission.h"
 
 namespace printer {
 
@@ -161,20 +162,47 @@ QSize QtPrinterBackend::textExtent(const QString& text, int fontHeight) const
     return gdi::textExtentFor(text, fontHeight);
 }
 
+void QtPrinterBackend::openSpool(const QString& title)
+{
+    spoolFile_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("murvello-XXXXXX.pdf")));
+    if (!spoolFile_->open()) {
+        spoolFile_.reset();
+        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+    }
+    spoolFile_->close();
+    spoolPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    spoolPrinter_->setOutputFormat(QPrinter::PdfFormat);
+    spoolPrinter_->setResolution(printer_->resolution());
+    spoolPrinter_->setPageLayout(printer_->pageLayout());
+    spoolPrinter_->setFullPage(printer_->fullPage());
+    spoolPrinter_->setDocName(title);
+    spoolPrinter_->setCreator(QCoreApplication::applicationName());
+    spoolPrinter_->setOutputFileName(spoolFile_->fileName());
+}
+
+void QtPrinterBackend::closeSpool()
+{
+    spoolPrinter_.reset();
+    spoolFile_.reset();
+}
+
 void QtPrinterBackend::beginDoc(const QString& title)
 {
     if (!printer_->isValid())
         throw PrinterError(QStringLiteral("Der gewählte Drucker ist nicht verfügbar."));
     printer_->setDocName(title);
-    printer_->setCreator(QCoreApplication::applicationName());
-    if (!pdfFolder_.isEmpty()) {
+    if (isQueue()) {
+        openSpool(title);
+    } else {
         if (!QDir().mkpath(pdfFolder_))
             throw PrinterError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(pdfFolder_));
         outputFile_ = PdfFileName(pdfFolder_, title);
+        printer_->setCreator(QCoreApplication::applicationName());
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(outputFile_);
     }
-    if (!painter_.begin(printer_.get())) {
+    if (!painter_.begin(target())) {
+        closeSpool();
         if (!outputFile_.isEmpty())
             QFile::remove(outputFile_);
         throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
@@ -188,26 +216,40 @@ void QtPrinterBackend::newPage()
 {
     flushPixels();
     QCoreApplication::processEvents();
-    if (!printer_->newPage())
+    if (!target()->newPage())
         throw PrinterError(QStringLiteral("Die neue Seite konnte nicht begonnen werden."));
 }
 
 void QtPrinterBackend::endDoc()
 {
     flushPixels();
-    const bool ended = painter_.end();
+    const bool ended = painter_.end() && target()->printerState() != QPrinter::Error;
     QCoreApplication::processEvents();
-    if (!ended || printer_->printerState() == QPrinter::Error)
+    if (!ended) {
+        closeSpool();
         throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+    }
+    if (spoolPrinter_) {
+        const QString spool = spoolFile_->fileName();
+        const QString title = spoolPrinter_->docName();
+        spoolPrinter_.reset();
+        try {
+            SubmitToQueue(*printer_, title, spool);
+        } catch (...) {
+            closeSpool();
+            throw;
+        }
+        closeSpool();
+    }
 }
 
 void QtPrinterBackend::abort()
 {
     if (!painter_.isActive())
         return;
-    printer_->abort();
     pixels_.takeRects();
     painter_.end();
+    closeSpool();
     if (!outputFile_.isEmpty())
         QFile::remove(outputFile_);
 }

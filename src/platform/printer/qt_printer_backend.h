@@ -1,9 +1,12 @@
 #pragma once
-// The print-system backend: a CUPS queue or a PDF file through QPrinter. Pictures go to the page
+// The print-system backend: a CUPS queue or a PDF file through QPrinter. A queue's job is drawn
+// into a spool file (PDF) with the queue's resolution and page layout and handed to the queue
+// at the end, so that an aborted job never reaches the printer. Pictures go to the page
 // at their own resolution without smoothing and losslessly; rectangles and text are vector
 // drawing; single pixels and the pixels of lines are gathered into filled rectangles (see
 // PixelBatch). The page is never rasterised here.
 #include <QPainter>
+#include <QTemporaryFile>
 #include <memory>
 
 #include "platform/printer/pixel_runs.h"
@@ -42,9 +45,16 @@ public:
 
 private:
     bool drawing() const { return painter_.isActive(); }
+    bool isQueue() const { return pdfFolder_.isEmpty(); }
+    // The printer the job draws on: the spool printer of a queue's job, else the printer itself.
+    QPrinter* target() const { return spoolPrinter_ ? spoolPrinter_.get() : printer_.get(); }
+    void openSpool(const QString& title);
+    void closeSpool();
     void flushPixels();
 
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> spoolPrinter_;
+    std::unique_ptr<QTemporaryFile> spoolFile_;
     QString pdfFolder_;
     QString outputFile_;
     QPainter painter_;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSizeF>
@@ -63,15 +64,22 @@ inline PdfInfo ReadPdfInfo(const QString& pdf)
     return info;
 }
 
-// Every page of a PDF file as a picture at dpi dots per inch (empty on failure).
-inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer renderer = Renderer::Ghostscript)
+// Every page of a PDF file as a picture at dpi dots per inch (empty on failure). With Poppler a
+// region (in pixels at dpi, from the sheet's top-left corner) renders only that part of each
+// sheet, which keeps a high resolution cheap.
+inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer renderer = Renderer::Ghostscript,
+                                     const QRect& region = QRect())
 {
     QTemporaryDir dir;
     bool ok = false;
     if (renderer == Renderer::Poppler) {
-        RunTool(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))},
-                &ok);
+        QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png")};
+        if (!region.isNull())
+            args << QStringLiteral("-x") << QString::number(region.x()) << QStringLiteral("-y")
+                 << QString::number(region.y()) << QStringLiteral("-W") << QString::number(region.width())
+                 << QStringLiteral("-H") << QString::number(region.height());
+        args << pdf << dir.filePath(QStringLiteral("page"));
+        RunTool(QStringLiteral("pdftoppm"), args, &ok);
     } else {
         // gs anchors the page at its bottom edge on a whole number of pixels: a page whose height
         // is not a whole number of pixels at dpi would come out shifted by the fraction.
@@ -124,6 +132,16 @@ public:
             QThread::msleep(200);
         }
         return QString();
+    }
+
+    // The PDF files that were not there when the watch began.
+    QStringList newPdfs() const
+    {
+        QStringList found;
+        for (const QString& file : files())
+            if (!before_.contains(file))
+                found << QDir(folder_).filePath(file);
+        return found;
     }
 
 private:
