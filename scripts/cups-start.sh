@@ -3,13 +3,13 @@
 # queue "MurvelloPDF" that writes its PDF files into /var/spool/cups-pdf/murvello. The queue
 # becomes the default only when no other default exists. Prints the output folder.
 set -euo pipefail
+export LC_ALL=C
 queue=MurvelloPDF
 out=/var/spool/cups-pdf/murvello
 conf=/etc/cups/cups-pdf.conf
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "cups-start.sh: needs root" >&2
-    exit 1
+    exec sudo "$0" "$@"
 fi
 
 mkdir -p "$out"
@@ -19,22 +19,31 @@ if [ -f "$conf" ] && ! grep -qx "Out $out" "$conf"; then
     echo "Out $out" >>"$conf"
 fi
 
-if ! lpstat -r >/dev/null 2>&1; then
+running() { lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; }
+if ! running; then
     cupsd
     for _ in $(seq 1 100); do
-        lpstat -r >/dev/null 2>&1 && break
+        running && break
         sleep 0.1
     done
 fi
-lpstat -r >/dev/null
+if ! running; then
+    echo "cups-start.sh: cupsd does not answer" >&2
+    exit 1
+fi
 
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
-    model=$(lpinfo -m | awk 'tolower($0) ~ /cups-pdf/ { print $1; exit }')
+    model=""
+    for _ in $(seq 1 50); do
+        model=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf/ { print $1; exit }') || true
+        [ -n "$model" ] && break
+        sleep 0.2
+    done
     if [ -z "$model" ]; then
         echo "cups-start.sh: no cups-pdf driver found (lpinfo -m)" >&2
         exit 1
     fi
-    lpadmin -p "$queue" -E -v cups-pdf:/ -m "$model"
+    lpadmin -p "$queue" -E -v cups-pdf:/ -m "$model" 2>/dev/null
 fi
 cupsenable "$queue"
 cupsaccept "$queue"

@@ -8,6 +8,7 @@ scripts/setup.sh
 jobs=$(nproc)
 
 scripts/build.sh release
+scripts/cups-start.sh >/dev/null
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/build.sh sanitize
