@@ -105,11 +105,12 @@ QPixmap SidePicture(SideHeading heading)
         p.drawLine(130, 250, 118, 240);
         p.drawLine(130, 250, 118, 260);
         break;
-    case SideHeading::Size: // scissors
-        p.drawEllipse(QPoint(70, 255), 8, 8);
-        p.drawEllipse(QPoint(70, 235), 8, 8);
-        p.drawLine(77, 251, 130, 232);
-        p.drawLine(77, 239, 130, 258);
+    case SideHeading::Size: // scissors, below the boxes
+        p.setPen(QPen(red, 2));
+        p.drawEllipse(QPoint(120, 274), 4, 4);
+        p.drawEllipse(QPoint(120, 264), 4, 4);
+        p.drawLine(124, 273, 170, 262);
+        p.drawLine(124, 265, 170, 276);
         break;
     case SideHeading::Done: // a tick and a printer
         p.drawLine(40, 245, 52, 258);

@@ -26,16 +26,21 @@ void TMainForm::BuildFrame()
     PageControl1->setGeometry(8, 8, 606, 353);
     PageControl1->tabBar()->setMouseTracking(true);
     PageControl1->setIconSize(QSize(16, 16));
+    // Narrow tabs, as the designed tab control draws them, so that all seven fit the width.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px 3px 3px; }"));
 
     const struct {
         QWidget** sheet;
+        const char* name;
         const char* caption;
-    } tabs[] = {{&TabSheet1, "Motiv laden"},   {&TabSheet10, "Scannen"},   {&TabSheet8, "Retuschieren"},
-                {&TabSheet2, "Einstellungen"}, {&TabSheet3, "Druckgröße"}, {&TabSheet4, "Drucken"},
-                {&TabSheet9, "Paßbilder"}};
+    } tabs[] = {{&TabSheet1, "TabSheet1", "Motiv laden"},    {&TabSheet10, "TabSheet10", "Scannen"},
+                {&TabSheet8, "TabSheet8", "Retuschieren"},   {&TabSheet2, "TabSheet2", "Einstellungen"},
+                {&TabSheet3, "TabSheet3", "Druckgröße"},     {&TabSheet4, "TabSheet4", "Drucken"},
+                {&TabSheet9, "TabSheet9", "Paßbilder"}};
     int index = 0;
     for (const auto& tab : tabs) {
         *tab.sheet = new QWidget;
+        (*tab.sheet)->setObjectName(QString::fromLatin1(tab.name));
         PageControl1->addTab(*tab.sheet, TabIcon(index++), QString::fromUtf8(tab.caption));
     }
     PageControl1->setCurrentIndex(0);

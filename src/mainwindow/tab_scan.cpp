@@ -16,7 +16,7 @@ void TMainForm::BuildScanTab()
     RxLabel10 = new QLabel(QStringLiteral("Sie können ein Motiv über die TWAIN-Schnittstelle direkt in "
                                           "dieses Programm importieren!"),
                            TabSheet10);
-    RxLabel10->setGeometry(236, 40, 322, 50);
+    RxLabel10->setGeometry(226, 24, 342, 80);
     RxLabel10->setWordWrap(true);
     RxLabel10->setAlignment(Qt::AlignCenter);
     RxLabel10->setFont(vcl::SerifFont(16, true));

@@ -31,7 +31,7 @@ void TMainForm::BuildSettingsTab()
     GroupBox2 = new QGroupBox(QStringLiteral("Papierformat"), TabSheet2);
     GroupBox2->setGeometry(8, 4, 290, 176);
     MakeLabel(GroupBox2, QStringLiteral("Gewähltes Papierformat:"), 12, 22);
-    Edit6 = MakeReadOnlyBox(GroupBox2, 134, 18, 146, QStringLiteral("207.00 x 297.00 mm"),
+    Edit6 = MakeReadOnlyBox(GroupBox2, 144, 18, 138, QStringLiteral("207.00 x 297.00 mm"),
                             QStringLiteral("Zeigt die Ausmaße des gewählten Papierformates in Millimetern"));
     MakeLabel(GroupBox2, QStringLiteral("Rand oben:"), 12, 46);
     Edit7 = MakeReadOnlyBox(GroupBox2, 84, 42, 80, QStringLiteral("1 mm"), kMarginHint);

@@ -1,10 +1,34 @@
-// The poster printer's program body. The main window is not built yet: say so and end.
+// The poster printer: sets up the application, makes every window once and runs the message loop.
 #include <QApplication>
-#include <QMessageBox>
+
+#include "image/form/depth_down_form.h"
+#include "mainwindow/about_box.h"
+#include "mainwindow/help_file.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/screenshot_hook.h"
+#include "retouch/form/depth_change_form.h"
+#include "retouch/form/hk_form.h"
+#include "retouch/form/resize_form.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/message_box.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "Murvello 2.1", "Das Hauptfenster ist noch nicht gebaut.");
-    return 0;
+    vcl::InstallGermanTranslations(app);
+    vcl::UseClassicFonts(app);
+    vcl::SetApplicationTitle(QStringLiteral("Murvello 2.1"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Murvello 2.1"));
+    SetApplicationHelpFile(QStringLiteral("murvel2.hlp"));
+
+    TMainForm mainForm;
+    DepthDownForm = new TDepthDownForm(&mainForm);
+    DepthChangeForm = new TDepthChangeForm(&mainForm);
+    ResizeForm = new TResizeForm(&mainForm);
+    AboutBox = new TAboutBox(&mainForm);
+    HKForm = new THKForm(&mainForm);
+
+    mainForm.show();
+    StartScreenshotsIfAsked(mainForm);
+    return app.exec();
 }

@@ -1,0 +1,65 @@
+// A full load as the user makes it: Enter on a 6000 x 4000 JPEG in the file list, through the
+// library, the replacement of the current picture, the layout and the painted preview.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "mainwindow/main_form.h"
+#include "platform/vcl/file_lists.h"
+#include "platform/zelbrix/zelbrix.h"
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kJpegFormat = 8;
+
+// A photo-like picture: smooth gradients with some texture, so the codec has work to do.
+void writePhoto(const QString& path)
+{
+    TDib dib{};
+    newdib(dib, kWidth, kHeight, 24, nullptr, 0);
+    for (int r = 0; r < kHeight; ++r) {
+        std::uint8_t* row = dib.Bits + std::int64_t(r) * dib.BytesPerLine;
+        for (int x = 0; x < kWidth; ++x) {
+            row[3 * x] = std::uint8_t(x * 255 / kWidth);
+            row[3 * x + 1] = std::uint8_t(r * 255 / kHeight);
+            row[3 * x + 2] = std::uint8_t(((x / 7) ^ (r / 5)) & 0xFF);
+        }
+    }
+    SaveDib(dib, QFile::encodeName(path).constData(), kJpegFormat, 0);
+    deldib(dib);
+}
+
+void BM_LoadJpegToPreview(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    writePhoto(folder.filePath("foto.jpg"));
+    TMainForm form;
+    form.resize(622, 410);
+    form.show();
+    form.DirectoryListBox1->SetDirectory(folder.path());
+    form.FileListBox1->SetItemIndex(form.FileListBox1->Items().indexOf("foto.jpg"));
+    for (auto _ : state) {
+        form.FileListBox1DblClick(form.FileListBox1);
+        QApplication::processEvents();
+    }
+    state.counters["megapixels"] = benchmark::Counter(double(kWidth) * kHeight / 1e6 * state.iterations(),
+                                                      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoadJpegToPreview)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A fresh main window per test, with the program-level view size as at program start, and the
+// message-box and modal responders removed afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mainwindow/main_form.h"
+#include "platform/vcl/message_box.h"
+#include "platform/vcl/modal.h"
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ViewClientWidth = 341;
+        ViewClientHeight = 277;
+        form = std::make_unique<TMainForm>();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        vcl::SetMessageBoxResponder(nullptr);
+        vcl::SetModalResponder(nullptr);
+    }
+
+    // Records every message box and answers it with `answer`.
+    void AnswerMessageBoxes(int answer)
+    {
+        vcl::SetMessageBoxResponder([this, answer](const vcl::MessageBoxCall& call) {
+            boxes.push_back(call);
+            return answer;
+        });
+    }
+
+    std::unique_ptr<TMainForm> form;
+    std::vector<vcl::MessageBoxCall> boxes;
+};
