@@ -281,12 +281,9 @@ void DirectoryListBox::fill()
     const QIcon closed = st->standardIcon(QStyle::SP_DirClosedIcon);
 
     // The path down to the current folder, each folder one level deeper...
-    QStringList chain;
-    for (QDir d(directory_);; ) {
-        chain.prepend(d.absolutePath());
-        if (d.isRoot() || !d.cdUp())
-            break;
-    }
+    QStringList chain = {directory_};
+    while (chain.first() != QLatin1String("/"))
+        chain.prepend(QFileInfo(chain.first()).path());
     int level = 0;
     for (const QString& folder : chain) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
