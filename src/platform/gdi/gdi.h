@@ -84,6 +84,8 @@ Device* DeviceOf(HDC dc);
 // A raster device of 24 bits, or of 8 bits (a palette device), with the raster capabilities
 // RC_STRETCHDIB | RC_DIBTODEV | RC_BITBLT | RC_STRETCHBLT unless changed.
 std::shared_ptr<Device> CreateRasterDevice(int width, int height, int bitsPerPixel);
+// Switches a raster device's capabilities (RC_PALETTE follows the depth), so that tests reach
+// the fallbacks of the drawing code; other devices keep theirs.
 void SetRasterCaps(HDC dc, int rasterCaps);
 // The surface of a raster device as a picture, for tests and for showing it in a widget.
 QImage RasterImage(HDC dc);

@@ -14,6 +14,8 @@ namespace gdi {
 
 namespace {
 
+constexpr qsizetype kMappedColoursKept = 1 << 16;
+
 QRgb toRgb(COLORREF c)
 {
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -91,6 +93,9 @@ QRgb RasterDevice::mapColor(QRgb color)
         palette_[nearestPaletteIndex(palette_.data(), int(palette_.size()), qRed(color),
                                      qGreen(color), qBlue(color))];
     const QRgb result = qRgb(e.peRed, e.peGreen, e.peBlue);
+    // A photo drawn straight onto a palette device has millions of colours: keep the cache small.
+    if (mapped_.size() >= kMappedColoursKept)
+        mapped_.clear();
     mapped_.insert(color, result);
     return result;
 }

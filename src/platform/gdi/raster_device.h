@@ -33,7 +33,7 @@ public:
     void text(int x, int y, const QString& text, int fontHeight, COLORREF color) override;
     QSize textExtent(const QString& text, int fontHeight) const override;
 
-    // Without RC_PALETTE, which a palette device always has.
+    // RC_PALETTE follows the depth (set at 8 bits or fewer) and need not be given.
     void setRasterCaps(int rasterCaps) { rasterCaps_ = rasterCaps; }
     void setLogPixels(int dpiX, int dpiY);
     // The surface (RGB32).
