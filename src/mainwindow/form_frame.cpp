@@ -7,6 +7,7 @@
 
 #include "mainwindow/artwork_faces.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/narrow_tab_style.h"
 #include "platform/vcl/picture_button.h"
 
 // The client area: Panel6 with the tabs above the 41-pixel bottom bar Panel7. The window is
@@ -14,6 +15,7 @@
 void TMainForm::BuildFrame()
 {
     resize(622, 410);
+    setWindowIcon(QIcon(ProgramIconPixmap()));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(630 / 2, 440 / 2));
     auto* layout = new QVBoxLayout(this);
@@ -24,10 +26,12 @@ void TMainForm::BuildFrame()
     layout->addWidget(Panel6, 1);
     PageControl1 = new QTabWidget(Panel6);
     PageControl1->setGeometry(8, 8, 606, 353);
-    PageControl1->tabBar()->setMouseTracking(true);
+    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     PageControl1->setIconSize(QSize(16, 16));
     // Narrow tabs, as the designed tab control draws them, so that all seven fit the width.
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px 3px 3px; }"));
+    auto* tabStyle = new NarrowTabStyle;
+    tabStyle->setParent(PageControl1);
+    PageControl1->tabBar()->setStyle(tabStyle);
 
     const struct {
         QWidget** sheet;
