@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/gdi/gdi_types.h"
+#include "platform/zelbrix/pixel_access.h"
 #include "platform/zelbrix/tdib.h"
 
 // Makes a picture with all pixels 0. paletteSource (a header with its colour table, or null)
@@ -14,10 +15,9 @@ void newdib(TDib& out, int width, int height, int bitCount, const gdi::BITMAPINF
             int entries);
 // Frees header, pixels and the palette handle the record holds.
 void deldib(TDib dib);
-// A palette index (1, 4, 8 bits) or a packed colour (24 bits: blue in bits 0-7, green 8-15,
-// red 16-23).
-std::uint32_t getpixel(TDib dib, int x, int y);
-void setpixel(TDib dib, int x, int y, std::uint32_t value);
+// getpixel and setpixel are in pixel_access.h: a palette index (1, 4, 8 bits) or a packed
+// colour (24 bits: blue in bits 0-7, green 8-15, red 16-23).
+
 // Paletted copies of a 24-bit picture for 8-bit screens; the second scales first.
 void DIBHalftoneDIB(TDib& out, TDib source);
 void DIBHalftoneDIBXY(TDib& out, TDib source, int width, int height);

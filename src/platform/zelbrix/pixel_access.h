@@ -1,11 +1,15 @@
-// Single pixels, y counted from the top row. Coordinates outside the picture read 0 and write
-// nothing.
-#include "platform/zelbrix/zelbrix.h"
+#pragma once
+// Single pixels, y counted from the top row; coordinates outside the picture read 0 and write
+// nothing. Inline, since picture operations call them for every pixel and only a few fields of the
+// record copy are read.
+#include <cstdint>
 
-namespace {
+#include "platform/zelbrix/tdib.h"
+
+namespace zelbrix::detail {
 
 // The start of picture row y, or null when (x, y) lies outside the picture.
-std::uint8_t* rowAt(const TDib& dib, int x, int y, int& bitCount)
+inline std::uint8_t* rowAt(const TDib& dib, int x, int y, int& bitCount)
 {
     if (!dib.Bits || !dib.BitmapInfo)
         return nullptr;
@@ -16,12 +20,12 @@ std::uint8_t* rowAt(const TDib& dib, int x, int y, int& bitCount)
     return dib.Bits + std::int64_t(h.biHeight - 1 - y) * dib.BytesPerLine;
 }
 
-} // namespace
+} // namespace zelbrix::detail
 
-std::uint32_t getpixel(TDib dib, int x, int y)
+[[gnu::always_inline]] inline std::uint32_t getpixel(TDib dib, int x, int y)
 {
     int bits = 0;
-    const std::uint8_t* row = rowAt(dib, x, y, bits);
+    const std::uint8_t* row = zelbrix::detail::rowAt(dib, x, y, bits);
     if (!row)
         return 0;
     switch (bits) {
@@ -36,10 +40,10 @@ std::uint32_t getpixel(TDib dib, int x, int y)
     }
 }
 
-void setpixel(TDib dib, int x, int y, std::uint32_t value)
+[[gnu::always_inline]] inline void setpixel(TDib dib, int x, int y, std::uint32_t value)
 {
     int bits = 0;
-    std::uint8_t* row = rowAt(dib, x, y, bits);
+    std::uint8_t* row = zelbrix::detail::rowAt(dib, x, y, bits);
     if (!row)
         return;
     switch (bits) {
