@@ -93,7 +93,7 @@ inline std::uint32_t colourAt(const TDib& dib, int x, int y)
 {
     const std::uint32_t v = getpixel(dib, x, y);
     if (dib.BitmapInfo->bmiHeader.biBitCount == 24)
-        return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+        return v & 0xFFFFFF;
     const gdi::RGBQUAD& q = dib.BitmapInfo->bmiColors[v];
     return (std::uint32_t(q.rgbRed) << 16) | (std::uint32_t(q.rgbGreen) << 8) | q.rgbBlue;
 }
