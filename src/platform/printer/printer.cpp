@@ -199,9 +199,14 @@ QPrinter* TPrinter::QtPrinter() const
 
 bool TPrinter::IsPdfFilePrinter() const
 {
+    return !PdfFolder().isEmpty();
+}
+
+QString TPrinter::PdfFolder() const
+{
     ensureBackend();
     const auto* qt = dynamic_cast<const QtPrinterBackend*>(backend_.get());
-    return qt && !qt->pdfFolder().isEmpty();
+    return qt ? qt->pdfFolder() : QString();
 }
 
 QString TPrinter::PdfFilePath() const

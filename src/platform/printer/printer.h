@@ -92,6 +92,8 @@ public:
     // pages.
     QPrinter* QtPrinter() const;
     bool IsPdfFilePrinter() const;
+    // The folder the PDF file printer writes into; empty for the other printers.
+    QString PdfFolder() const;
     // The file the last (or current) job of the PDF file printer writes.
     QString PdfFilePath() const;
     // The printable area of each finished page of the raster backend, in page order.

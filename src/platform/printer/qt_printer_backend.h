@@ -41,7 +41,6 @@ public:
     QPrinter* qtPrinter() const override { return printer_.get(); }
     QString outputFile() const override { return outputFile_; }
     QString pdfFolder() const { return pdfFolder_; }
-    void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
 
 private:
     bool drawing() const { return painter_.isActive(); }

@@ -1,7 +1,9 @@
+#include <QComboBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "platform/printer/printer.h"
 
@@ -15,8 +17,8 @@ SetupDialogResponder& Responder()
     return responder;
 }
 
-// The printer the dialog starts from: a copy of the current one, so that a cancelled dialog
-// leaves the current printer as it was; the default queue when the raster backend is in use.
+// The printer the dialog starts from: a copy of the current one, since the dialog changes its
+// printer even when it is cancelled; the default queue when the raster backend is in use.
 std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
 {
     const QPrinter* from = current.QtPrinter();
@@ -27,11 +29,12 @@ std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setResolution(from ? from->resolution() : 300);
-        const QString folder = current.IsPdfFilePrinter() ? QFileInfo(current.PdfFilePath()).absolutePath()
-                                                          : QString();
+        // The dialog shows the PDF file printer by its file: "<title>.pdf" in the folder it writes to.
+        const QString folder = current.IsPdfFilePrinter()
+                                   ? current.PdfFolder()
+                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString title = current.Title.isEmpty() ? QStringLiteral("Murvello") : current.Title;
-        if (!current.PdfFilePath().isEmpty())
-            printer->setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
+        printer->setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
     } else {
         const QString name = from ? from->printerName() : QPrinterInfo::defaultPrinter().printerName();
         printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
@@ -55,6 +58,8 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     if (current.Printing())
         throw PrinterError(QStringLiteral("Es wird bereits gedruckt."));
     std::unique_ptr<QPrinter> chosen = StartingPrinter(current);
+    // Read before the dialog exists: making it already points its printer at a queue.
+    const bool pdf = chosen->outputFormat() == QPrinter::PdfFormat;
     QPrintDialog dialog(chosen.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
@@ -63,12 +68,20 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The dialog fills its fields from the printer when it is shown, but picks a queue even for a
+    // PDF printer: the PDF file printer is its last entry, "Print to File (PDF)".
+    dialog.show();
+    if (pdf)
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
 
     bool confirmed;
     if (Responder()) {
         confirmed = Responder()(&dialog);
         if (confirmed)
             dialog.accept();
+        else
+            dialog.reject();
     } else {
         confirmed = dialog.exec() == QDialog::Accepted;
     }
