@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/gdi/gdi.h"
 #include "platform/printer/printer.h"
@@ -168,6 +169,32 @@ TEST(PrinterJob, CallsOutOfTurnThrowGermanPrinterErrors)
     EXPECT_THROW(p.UseRasterPages(SmallPage()), PrinterError);
     p.EndDoc();
     EXPECT_EQ(p.RasterPages().size(), 1u);
+}
+
+// Window messages are handled between pages, as the old printer's abort procedure did; a print
+// request arriving then finds the job open and cannot start a second one inside it.
+TEST(PrinterJob, MessagesAreHandledBetweenPagesAndCannotStartASecondJob)
+{
+    TPrinter p;
+    p.UseRasterPages(SmallPage());
+    p.BeginDoc();
+    int delivered = 0;
+    bool secondJobRefused = false;
+    QTimer::singleShot(0, [&] {
+        ++delivered;
+        try {
+            p.BeginDoc();
+        } catch (const PrinterError&) {
+            secondJobRefused = true;
+        }
+    });
+    p.NewPage();
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(secondJobRefused);
+    QTimer::singleShot(0, [&] { ++delivered; });
+    p.EndDoc();
+    EXPECT_EQ(delivered, 2);
+    EXPECT_EQ(p.RasterPages().size(), 2u);
 }
 
 TEST(PrinterJob, UnknownQueueIsAnError)
