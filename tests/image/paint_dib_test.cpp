@@ -165,6 +165,21 @@ TEST_F(PaintDibTest, PaletteIsRealisedForTheDrawAndThePreviousOneSelectedAgain)
     DeleteObject(mine);
 }
 
+TEST_F(PaintDibTest, AChangedPaletteShowsAtTheNextPaint)
+{
+    // Colour table and logical palette changed together, the handle made again: an 8-bit
+    // device realises the new colours.
+    Picture picture(4, 4, 8);
+    Surface surface(4, 4, 8);
+    const int index = int(getpixel(picture.dib, 1, 1));
+    picture.dib.BitmapInfo->bmiColors[index] = {10, 20, 30, 0};
+    picture.dib.LogPalette.palPalEntry[index] = {30, 20, 10, 0};
+    DeleteObject(picture.dib.PaletteHandle);
+    picture.dib.PaletteHandle = CreatePalette(&picture.dib.LogPalette);
+    paint(surface.dc, QRect(0, 0, 4, 4), picture.dib, QRect(0, 0, 4, 4));
+    EXPECT_EQ(GetPixel(surface.dc, 1, 1), RGB(30, 20, 10));
+}
+
 // What a halftoned copy looks like drawn one to one: the reference for the halftone path.
 QImage halftonedReference(const TDib& picture, int width, int height, const QRect& copySrc,
                           const QSize& surface, const QPoint& at)
