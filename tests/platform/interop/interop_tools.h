@@ -114,6 +114,17 @@ inline Rgb coloursOf(const TDib& dib)
     return img;
 }
 
+// A 24-bit picture of the given colours.
+inline TDib dibOf(const Rgb& img)
+{
+    TDib dib{};
+    newdib(dib, img.width, img.height, 24, nullptr, 0);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            setpixel(dib, x, y, img.at(x, y));
+    return dib;
+}
+
 // What ImageMagick decodes from a file (its first frame or page, alpha dropped, turned upright
 // where the file says its rows start at the bottom).
 inline Rgb convertDecode(const std::string& path, bool relaxed = false)
@@ -152,7 +163,8 @@ inline Rgb smoothPicture(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             img.pixels.push_back(std::uint32_t((x * 255 / std::max(1, width - 1)) << 16 |
-                                               (y * 255 / std::max(1, height - 1)) << 8 | ((x + y) * 7 & 0xFF)));
+                                               (y * 255 / std::max(1, height - 1)) << 8 |
+                                               ((x + y) * 255 / std::max(1, width + height - 2))));
     return img;
 }
 
