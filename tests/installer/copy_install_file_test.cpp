@@ -67,6 +67,29 @@ TEST_F(CopyInstallFileTest, EmptyFileIsCopiedAndItsBarReaches100)
     EXPECT_EQ(view.failures, 0);
 }
 
+TEST_F(CopyInstallFileTest, PercentagesOfALargeFileRiseTo100)
+{
+    // 24 MiB x 100 no longer fits in 32 bits; the file is sparse, so it costs no disk.
+    const qint64 size = qint64(24) << 20;
+    {
+        QFile file(Path("gross"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    counters.TotalSize = 1 + size;
+    CopyInstallFile(Path("gross"), Path("kopie"), "gross", counters, view);
+    ASSERT_EQ(view.fileProgress.size(), std::size_t(size / 2048 + 2));
+    for (std::size_t i = 1; i + 1 < view.fileProgress.size(); ++i) {
+        ASSERT_GE(view.fileProgress[i], view.fileProgress[i - 1]);
+        ASSERT_LE(view.fileProgress[i], 100);
+    }
+    EXPECT_EQ(view.fileProgress[0], 0);
+    EXPECT_EQ(view.fileProgress[view.fileProgress.size() / 2], 50);
+    EXPECT_EQ(view.fileProgress[view.fileProgress.size() - 2], 100);
+    EXPECT_EQ(view.totalProgress, std::vector<int>{99});
+    EXPECT_EQ(QFileInfo(Path("kopie")).size(), size);
+}
+
 TEST_F(CopyInstallFileTest, ExistingDestinationIsOverwritten)
 {
     Write("new", "short");

@@ -35,6 +35,16 @@ QStringList FilesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// Stands in for the menu service and keeps the commands that reach it.
+struct CommandRecorder : progman::DdeServer {
+    QStringList commands;
+    bool Execute(const QString&, const QString& command) override
+    {
+        commands << command;
+        return true;
+    }
+};
+
 class InstallationRun : public InstallerFixture {
 protected:
     void SetUp() override
@@ -174,14 +184,7 @@ TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 
 TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
 {
-    struct Recorder : progman::DdeServer {
-        QStringList commands;
-        bool Execute(const QString&, const QString& command) override
-        {
-            commands << command;
-            return true;
-        }
-    } recorder;
+    CommandRecorder recorder;
     progman::RegisterDdeServer("ProgMan", &recorder);
     StartWith(Header() + "P\r\n/t\r\nMeine Gruppe\r\nN\r\n0\r\n");
     Run(root.filePath("neu"));
@@ -194,14 +197,7 @@ TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
 
 TEST_F(InstallationRun, LongCommandsAreCutTo255Characters)
 {
-    struct Recorder : progman::DdeServer {
-        QStringList commands;
-        bool Execute(const QString&, const QString& command) override
-        {
-            commands << command;
-            return true;
-        }
-    } recorder;
+    CommandRecorder recorder;
     progman::RegisterDdeServer("ProgMan", &recorder);
     const std::string group(300, 'g');
     const std::string title(300, 't');
