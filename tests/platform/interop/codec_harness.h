@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/zelbrix/codec.h"
+#include "platform/gdi/gdi.h"
 #include "platform/zelbrix/dib_builder.h"
+#include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
 
 namespace harness {
@@ -116,6 +118,40 @@ inline std::vector<std::uint8_t> snapshot(const TDib& dib)
     const auto* colours = reinterpret_cast<const std::uint8_t*>(dib.BitmapInfo->bmiColors);
     s.insert(s.end(), colours, colours + (h.biBitCount == 24 ? 0 : 4u << h.biBitCount));
     return s;
+}
+
+// A damaged file and the step that must refuse it: the header checks, before the picture is
+// made, or the pixels, after it.
+enum class Step { Header, Pixels };
+struct Malformed {
+    const char* name;
+    Step step;
+    std::vector<std::uint8_t> file;
+};
+
+// Each file is refused at its step, and nothing it made is left behind.
+inline void expectRefused(zelbrix::ReadFn read, const std::vector<Malformed>& files)
+{
+    const int objects = gdi::LiveObjectCount();
+    const int pictures = zelbrix::LivePictureCount();
+    for (const Malformed& m : files) {
+        SCOPED_TRACE(m.name);
+        Decoded d;
+        decode(read, m.file, d);
+        EXPECT_FALSE(d.ok);
+        EXPECT_EQ(d.created, m.step == Step::Pixels);
+        EXPECT_EQ(d.picture.dib.Bits, nullptr);
+        EXPECT_EQ(gdi::LiveObjectCount(), objects);
+        EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
+    }
+}
+
+// The sound neighbours of the damaged files load, so the table refuses for the right reason.
+inline void expectLoads(zelbrix::ReadFn read, const std::vector<std::uint8_t>& file)
+{
+    Decoded d;
+    decode(read, file, d);
+    EXPECT_TRUE(d.ok);
 }
 
 } // namespace harness

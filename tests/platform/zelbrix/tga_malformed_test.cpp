@@ -1,0 +1,127 @@
+// Truncated, corrupt and lying Targa files, each refused at its step.
+#include <gtest/gtest.h>
+
+#include "bmp_fixture.h"
+#include "platform/interop/codec_harness.h"
+#include "platform/zelbrix/formats/tga_format.h"
+#include "test_files.h"
+
+namespace {
+
+using harness::Step;
+
+struct TgaSpec {
+    int idLength = 0, mapType = 0, imageType = 2, mapFirst = 0, mapLength = 0, mapBits = 0;
+    int width = 2, height = 1, pixelBits = 24, descriptor = 0;
+};
+
+fixture::Bytes tgaHeader(const TgaSpec& s)
+{
+    fixture::Bytes b;
+    b.u8(std::uint32_t(s.idLength)).u8(std::uint32_t(s.mapType)).u8(std::uint32_t(s.imageType));
+    b.u16(std::uint32_t(s.mapFirst)).u16(std::uint32_t(s.mapLength)).u8(std::uint32_t(s.mapBits));
+    b.u16(0).u16(0).u16(std::uint32_t(s.width)).u16(std::uint32_t(s.height));
+    b.u8(std::uint32_t(s.pixelBits)).u8(std::uint32_t(s.descriptor));
+    return b;
+}
+
+std::vector<std::uint8_t> cut(std::vector<std::uint8_t> f, std::size_t keep)
+{
+    f.resize(keep);
+    return f;
+}
+
+std::vector<std::uint8_t> tga(const TgaSpec& s, std::initializer_list<int> rest)
+{
+    fixture::Bytes b = tgaHeader(s);
+    b.raw(rest);
+    return b.data;
+}
+
+// A colour map of two entries, 24 bits each, and 8-bit indices.
+TgaSpec mapped(int first = 0)
+{
+    TgaSpec s;
+    s.mapType = 1;
+    s.imageType = 1;
+    s.mapFirst = first;
+    s.mapLength = 2;
+    s.mapBits = 24;
+    s.pixelBits = 8;
+    return s;
+}
+
+TEST(TgaMalformed, EachIsRefusedAtItsStep)
+{
+    TgaSpec noImage, unknownType, noMap, oddMapBits, oddDepth, zeroWidth, bigUncompressed, bigRle, rleWide;
+    noImage.imageType = 0;
+    unknownType.imageType = 4;
+    noMap = mapped();
+    noMap.mapType = 0;
+    oddMapBits = mapped();
+    oddMapBits.mapBits = 12;
+    oddDepth.pixelBits = 12;
+    zeroWidth.width = 0;
+    bigUncompressed.width = bigUncompressed.height = 100;
+    bigRle.width = bigRle.height = 1000;
+    bigRle.imageType = 10;
+    rleWide.imageType = 10;
+    rleWide.width = 100;
+    TgaSpec rleTwo;
+    rleTwo.imageType = 10;
+    TgaSpec longMap = mapped();
+    longMap.mapLength = 256;
+    harness::expectRefused(zelbrix::readTga, {
+        {"empty file", Step::Header, {}},
+        {"header cut short", Step::Header, cut(tga(TgaSpec{}, {}), 10)},
+        {"no image data", Step::Header, tga(noImage, {})},
+        {"unknown image type", Step::Header, tga(unknownType, {0, 0, 0, 0, 0, 0})},
+        {"mapped without a map", Step::Header, tga(noMap, {0, 1})},
+        {"map entries of 12 bits", Step::Header, tga(oddMapBits, {0, 0, 0, 0, 1})},
+        {"map cut short", Step::Header, tga(longMap, {1, 2, 3})},
+        {"12 bits per pixel", Step::Header, tga(oddDepth, {0, 0, 0, 0})},
+        {"width 0", Step::Header, tga(zeroWidth, {})},
+        {"pixels past the file", Step::Header, tga(bigUncompressed, {1, 2, 3})},
+        {"RLE body cannot expand to the picture", Step::Header, tga(bigRle, {0xFF, 1, 2, 3})},
+        {"index past the map", Step::Pixels, tga(mapped(), {0, 0, 0, 255, 255, 255, 0, 5})},
+        {"index below the map's first entry", Step::Pixels, tga(mapped(3), {0, 0, 0, 255, 255, 255, 3, 1})},
+        {"RLE packet past the last pixel", Step::Pixels, tga(rleTwo, {0x02, 1, 1, 1, 2, 2, 2, 3, 3, 3})},
+        {"RLE body ends inside the picture", Step::Pixels, tga(rleWide, {0x8F, 1, 2, 3})},
+        {"raw pixels end inside a packet", Step::Pixels, tga(rleTwo, {0x01, 1, 1, 1, 2})},
+    });
+    harness::expectLoads(zelbrix::readTga, tga(mapped(), {0, 0, 0, 255, 255, 255, 0, 1}));
+    harness::expectLoads(zelbrix::readTga, tga(mapped(3), {0, 0, 0, 255, 255, 255, 3, 4}));
+    harness::expectLoads(zelbrix::readTga, tga(rleTwo, {0x01, 1, 1, 1, 2, 2, 2}));
+    harness::expectLoads(zelbrix::readTga, tga(rleTwo, {0x81, 1, 1, 1}));
+}
+
+// RLE packets may run on into the next row, as Targa 1.0 writers made them.
+TEST(TgaRead, RlePacketsCrossRows)
+{
+    TgaSpec s;
+    s.imageType = 10;
+    s.height = 2;
+    s.descriptor = zelbrix::tga::kTopOrigin;
+    harness::Decoded d;
+    harness::decode(zelbrix::readTga, tga(s, {0x82, 0x10, 0x20, 0x30, 0x00, 0x40, 0x50, 0x60}), d);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(harness::colourAt(d.picture.dib, 0, 1), 0x302010u);
+    EXPECT_EQ(harness::colourAt(d.picture.dib, 1, 1), 0x605040u);
+}
+
+// 15- and 16-bit pixels widen each 5-bit channel to 8 bits; origin bits flip rows and columns.
+TEST(TgaRead, SixteenBitPixelsAndOriginCorners)
+{
+    TgaSpec s;
+    s.pixelBits = 16;
+    s.descriptor = zelbrix::tga::kTopOrigin | zelbrix::tga::kRightOrigin;
+    harness::Decoded d;
+    // Right to left: the first pixel is x = 1. 0x7C00 is full red, 0x001F full blue.
+    harness::decode(zelbrix::readTga, tga(s, {0x00, 0x7C, 0x1F, 0x00}), d);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.picture.bits(), 24);
+    EXPECT_EQ(harness::colourAt(d.picture.dib, 1, 0), 0xFF0000u);
+    EXPECT_EQ(harness::colourAt(d.picture.dib, 0, 0), 0x0000FFu);
+}
+
+} // namespace
