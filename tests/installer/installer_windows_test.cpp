@@ -59,7 +59,12 @@ TEST_F(InstallerWindows, WelcomeWindowShowsTheList)
     EXPECT_EQ(InstForm->DurchsBtn->text(), "&Durchsuchen...");
     EXPECT_EQ(InstForm->GoOnBtn->text(), "&Weiter >>>");
     EXPECT_EQ(InstForm->AbortBtn->text(), "A&bbrechen");
-    EXPECT_FALSE(InstForm->GoOnBtn->icon().isNull());
+    // Each picture has its own grey image for the disabled button.
+    for (QPushButton* button : {InstForm->GoOnBtn, InstForm->AbortBtn, InstForm->DurchsBtn}) {
+        const QIcon icon = button->icon();
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_NE(icon.pixmap(16, 16, QIcon::Normal).toImage(), icon.pixmap(16, 16, QIcon::Disabled).toImage());
+    }
 }
 
 TEST_F(InstallerWindows, WelcomeWindowFontsAndPlaces)

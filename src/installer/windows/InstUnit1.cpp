@@ -6,7 +6,7 @@
 #include "installer/windows/StatusUnit.h"
 #include "installer/windows/ZielUnit.h"
 #include "installer/windows/application_end.h"
-#include "installer/windows/button_glyphs.h"
+#include "artwork/installer_glyphs.h"
 #include "installer/windows/status_form_view.h"
 #include "installer/windows/window_frame.h"
 #include "platform/vcl/application.h"
@@ -47,15 +47,15 @@ TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
     Label4 = MakeLabel(this, QStringLiteral("Zielverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 104);
     Edit1 = MakeEdit(this, 120, 80, 297, 21);
     Edit2 = MakeEdit(this, 120, 104, 297, 21);
-    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), quillset::FolderTreeGlyph(), 120,
+    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120,
                                           136, 129, 25);
     Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, 41);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), quillset::CheckMarkGlyph(), 216, 248, 89,
+    GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), artwork::checkMarkGlyph(), 216, 248, 89,
                                         25);
     GoOnBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), quillset::ProhibitionGlyph(), 320, 248,
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 320, 248,
                                          97, 25);
     setTabOrder(GoOnBtn, AbortBtn);
     setTabOrder(AbortBtn, Edit1);

@@ -1,7 +1,7 @@
 #include "installer/windows/ZielUnit.h"
 
 #include "installer/windows/InstUnit1.h"
-#include "installer/windows/button_glyphs.h"
+#include "artwork/installer_glyphs.h"
 #include "installer/windows/window_frame.h"
 #include "platform/vcl/file_lists.h"
 
@@ -20,9 +20,9 @@ TZielForm::TZielForm(QWidget* parent) : QDialog(parent)
     DirectoryListBox1->setGeometry(8, 8, 257, 201);
     DriveComboBox1 = new vcl::DriveComboBox(this);
     DriveComboBox1->setGeometry(120, 216, 145, 19);
-    OkBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Ok"), quillset::CheckMarkGlyph(), 24, 248, 105, 25);
+    OkBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Ok"), artwork::checkMarkGlyph(), 24, 248, 105, 25);
     OkBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), quillset::ProhibitionGlyph(), 136, 248,
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 136, 248,
                                          104, 25);
     setTabOrder(OkBtn, AbortBtn);
     setTabOrder(AbortBtn, DirectoryListBox1);
