@@ -86,13 +86,13 @@ void TPrinter::replaceBackend(std::unique_ptr<PrinterBackend> backend)
 int TPrinter::PageWidth() const
 {
     ensureBackend();
-    return backend_->size().width();
+    return backend_->geometry().pageWidth;
 }
 
 int TPrinter::PageHeight() const
 {
     ensureBackend();
-    return backend_->size().height();
+    return backend_->geometry().pageHeight;
 }
 
 void TPrinter::BeginDoc()
@@ -205,8 +205,7 @@ bool TPrinter::IsPdfFilePrinter() const
 QString TPrinter::PdfFolder() const
 {
     ensureBackend();
-    const auto* qt = dynamic_cast<const QtPrinterBackend*>(backend_.get());
-    return qt ? qt->pdfFolder() : QString();
+    return backend_->pdfFolder();
 }
 
 QString TPrinter::PdfFilePath() const

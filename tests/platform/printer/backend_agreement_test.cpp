@@ -14,18 +14,6 @@ namespace {
 
 using printer::TPrinter;
 
-std::vector<printtest::TestPage> PrintTestJob(TPrinter& p)
-{
-    std::vector<printtest::TestPage> layouts;
-    const QSize page(p.PageWidth(), p.PageHeight());
-    p.BeginDoc();
-    layouts.push_back(printtest::DrawTestPage(p.Canvas(), 0, page));
-    p.NewPage();
-    layouts.push_back(printtest::DrawTestPage(p.Canvas(), 1, page));
-    p.EndDoc();
-    return layouts;
-}
-
 printer::RasterPageSetup SetupLike(TPrinter& p)
 {
     const gdi::HDC dc = p.Handle();
@@ -72,8 +60,8 @@ protected:
         pdf.UsePdfFile(out.path());
         pdf.Title = QStringLiteral("Vergleich");
         raster.UseRasterPages(SetupLike(pdf));
-        layouts = PrintTestJob(pdf);
-        PrintTestJob(raster);
+        layouts = printtest::PrintTestJob(pdf);
+        printtest::PrintTestJob(raster);
         ASSERT_EQ(raster.RasterPages().size(), 2u);
         dpi = gdi::GetDeviceCaps(pdf.Handle(), gdi::LOGPIXELSX);
         offset = QPoint(gdi::GetDeviceCaps(pdf.Handle(), gdi::PHYSICALOFFSETX),

@@ -44,16 +44,6 @@ protected:
             qputenv("XDG_CONFIG_HOME", savedConfig);
     }
 
-    void printTwoPages(TPrinter& p)
-    {
-        const QSize page(p.PageWidth(), p.PageHeight());
-        p.BeginDoc();
-        layouts.push_back(printtest::DrawTestPage(p.Canvas(), 0, page));
-        p.NewPage();
-        layouts.push_back(printtest::DrawTestPage(p.Canvas(), 1, page));
-        p.EndDoc();
-    }
-
     QTemporaryDir home;
     QString documents;
     QByteArray savedHome;
@@ -66,7 +56,7 @@ TEST_F(PdfFilePrinter, WritesTheJobTitleIntoTheDocumentsFolder)
     TPrinter p;
     p.UsePdfFile();
     p.Title = QStringLiteral("Murvello Poster");
-    printTwoPages(p);
+    layouts = printtest::PrintTestJob(p);
 
     const QString expected = documents + QStringLiteral("/Murvello Poster.pdf");
     EXPECT_EQ(p.PdfFilePath(), expected);
@@ -104,7 +94,7 @@ TEST_F(PdfFilePrinter, AnotherJobOfTheSameTitleKeepsTheFirstFile)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     ASSERT_FALSE(firstBytes.isEmpty());
-    printTwoPages(p);
+    printtest::PrintTestJob(p);
     EXPECT_EQ(p.PdfFilePath(), documents + QStringLiteral("/Murvello Passbilder (2).pdf"));
     EXPECT_EQ(printtest::ReadPdfInfo(p.PdfFilePath()).pages, 2);
     QFile f(first);

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/gdi.h"
+#include "platform/printer/printer.h"
 
 namespace printtest {
 
@@ -140,6 +141,19 @@ inline TestPage DrawTestPage(gdi::Canvas& canvas, int page, const QSize& pageSiz
     layout.text = QRect(100, 1000 + o, canvas.TextWidth(note), canvas.TextHeight(note));
     canvas.TextOut(layout.text.left(), layout.text.top(), note);
     return layout;
+}
+
+// A job of two test pages on the printer; the layouts of its pages.
+inline std::vector<TestPage> PrintTestJob(printer::TPrinter& p)
+{
+    std::vector<TestPage> layouts;
+    const QSize page(p.PageWidth(), p.PageHeight());
+    p.BeginDoc();
+    layouts.push_back(DrawTestPage(p.Canvas(), 0, page));
+    p.NewPage();
+    layouts.push_back(DrawTestPage(p.Canvas(), 1, page));
+    p.EndDoc();
+    return layouts;
 }
 
 } // namespace printtest

@@ -49,13 +49,7 @@ TEST_F(CupsRoundTrip, TwoPagesArriveWithPicturesAndLinesInPlace)
     ASSERT_GT(dpi, 0);
 
     const printtest::QueueOutputWatch watch;
-    const QSize page(p.PageWidth(), p.PageHeight());
-    std::vector<printtest::TestPage> layouts;
-    p.BeginDoc();
-    layouts.push_back(printtest::DrawTestPage(p.Canvas(), 0, page));
-    p.NewPage();
-    layouts.push_back(printtest::DrawTestPage(p.Canvas(), 1, page));
-    p.EndDoc();
+    const std::vector<printtest::TestPage> layouts = printtest::PrintTestJob(p);
 
     const QString pdf = watch.waitForNewPdf();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << printtest::QueueOutputFolder().toStdString();
