@@ -128,7 +128,6 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     d->device->fillRect(QRect(left, top, right - left, bottom - top), brush.color);
     // The outline lies on the outermost pixels inside the rectangle, one dot pattern around it.
     PenSpec pen = penOf(*d);
-    pen.gapColor = brush.color;
     pen.phase = 0;
     const int r = right - 1;
     const int b = bottom - 1;

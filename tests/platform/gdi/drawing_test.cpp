@@ -125,6 +125,22 @@ TEST_F(Surface, RectanglesAreFilledAndOutlinedRightAndBottomExclusive)
     EXPECT_EQ(RasterImage(dc_).pixel(1, 1), qRgb(255, 255, 255));
 }
 
+TEST_F(Surface, DottedOutlineGoesRoundInOnePatternWithBrushColouredGaps)
+{
+    canvas_.Pen.Color = kBlack;
+    canvas_.Pen.Style = PS_DOT;
+    canvas_.Brush.Color = kRed;
+    canvas_.Rectangle(0, 0, 5, 4);
+    EXPECT_EQ(picture(dc_, kBlack), (std::vector<std::string>{
+                                        "#r#r#...",
+                                        "rrrrr...",
+                                        "#rrr#...",
+                                        "r#r#r...",
+                                        "........",
+                                        "........",
+                                    }));
+}
+
 TEST_F(Surface, PixelsAreSetAndReadExactly)
 {
     canvas_.SetPixel(7, 5, RGB(1, 2, 3));
