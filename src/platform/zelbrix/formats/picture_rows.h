@@ -1,6 +1,7 @@
 #pragma once
 // Pixel helpers the file formats share: packing palette indices into stored rows, the picture
 // depth that holds a palette, a read-only view of a picture for the writers, and progress by rows.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -66,7 +67,7 @@ class RowProgress {
 public:
     RowProgress(DecodeTarget& target, int rows) : target_(&target), rows_(rows) {}
     RowProgress(const Progress& progress, int rows) : progress_(&progress), rows_(rows) {}
-    void row(int r) { report(rowPercent(r, rows_)); }
+    void row(int r) { report(rowPercent(std::min(r, rows_ - 1), rows_)); }
     void finish() { report(100); }
 
 private:
