@@ -17,7 +17,8 @@ namespace interop {
 
 inline const char* const kConvert = "/usr/bin/convert";
 // Lifts ImageMagick's size limits for the large pictures.
-inline const char* const kConvertRelaxed = "/work/shared/tools/convert-relaxed";
+// shared/ lies beside the checkout, on developer machines and in CI alike.
+inline const char* const kConvertRelaxed = MV_SOURCE_DIR "/../shared/tools/convert-relaxed";
 
 struct Run {
     int exitCode = -1;
