@@ -1,6 +1,7 @@
 #pragma once
 // The main window on a raster page printer of 2400 x 3400 printable pixels at 300 dots per inch
 // (on 2480 x 3508 paper), with pictures loaded through the file list as a user loads them.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <ostream>
@@ -33,6 +34,7 @@ protected:
 
     void SetUp() override
     {
+        previousFolder = QDir::currentPath();
         printer::Printer().UseRasterPages(a4Setup());
         MainFormTest::SetUp();
         AnswerMessageBoxes(vcl::IDOK);
@@ -41,6 +43,8 @@ protected:
     void TearDown() override
     {
         MainFormTest::TearDown();
+        // The folder list made the pictures' folder current; it goes with the fixture.
+        QDir::setCurrent(previousFolder);
         printer::Printer().Abort();
         printer::Printer().UseRasterPages(a4Setup());
     }
@@ -93,5 +97,6 @@ private:
     }
 
     QTemporaryDir pictures;
+    QString previousFolder;
     int loads = 0;
 };
