@@ -244,6 +244,8 @@ bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target)
     if (!tiff || stream.failed)
         return false;
     Layout l = readLayout(tiff.get());
+    if (!TIFFIsCODECConfigured(l.compression))
+        return false;
     const int bitCount = directBits(tiff.get(), l);
     if (!dibLayout(l.width, l.height, bitCount ? bitCount : 24))
         return false;
