@@ -56,11 +56,7 @@ PrinterError::PrinterError(const QString& message)
 {
 }
 
-TPrinter::TPrinter() : device_(std::make_shared<PrinterDevice>())
-{
-    // The layer's object table must outlive this printer, whose device context it holds.
-    gdi::LiveObjectCount();
-}
+TPrinter::TPrinter() : device_(std::make_shared<PrinterDevice>()) {}
 
 TPrinter::~TPrinter()
 {
@@ -111,9 +107,14 @@ void TPrinter::BeginDoc()
     }
 }
 
+// The message loop runs between pages and after the job, as the old printer object's abort
+// procedure let it run while the driver worked; the window stays responsive during a long job.
 void TPrinter::NewPage()
 {
     if (!printing_)
+        throw PrinterError(kNotPrinting);
+    QCoreApplication::processEvents();
+    if (!printing_) // aborted meanwhile
         throw PrinterError(kNotPrinting);
     backend_->newPage();
 }
@@ -124,6 +125,7 @@ void TPrinter::EndDoc()
         throw PrinterError(kNotPrinting);
     printing_ = false;
     backend_->endDoc();
+    QCoreApplication::processEvents();
 }
 
 void TPrinter::Abort()

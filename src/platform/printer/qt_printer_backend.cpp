@@ -90,7 +90,6 @@ void QtPrinterBackend::beginDoc(const QString& title)
 void QtPrinterBackend::newPage()
 {
     page_->flushPixels();
-    QCoreApplication::processEvents();
     if (!target()->newPage())
         throw PrinterError(QStringLiteral("Die neue Seite konnte nicht begonnen werden."));
 }
@@ -100,7 +99,6 @@ void QtPrinterBackend::endDoc()
     page_->flushPixels();
     page_.reset();
     const bool ended = painter_.end() && target()->printerState() != QPrinter::Error;
-    QCoreApplication::processEvents();
     if (!ended) {
         closeSpool();
         throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));

@@ -1,7 +1,5 @@
 #include "platform/printer/raster_page_backend.h"
 
-#include <QCoreApplication>
-
 #include "platform/gdi/gdi.h"
 
 namespace printer {
@@ -34,14 +32,12 @@ void RasterPageBackend::beginDoc(const QString&)
 void RasterPageBackend::newPage()
 {
     finishPage();
-    QCoreApplication::processEvents();
     startPage();
 }
 
 void RasterPageBackend::endDoc()
 {
     finishPage();
-    QCoreApplication::processEvents();
 }
 
 void RasterPageBackend::abort()

@@ -197,6 +197,17 @@ TEST(PrinterJob, MessagesAreHandledBetweenPagesAndCannotStartASecondJob)
     EXPECT_EQ(p.RasterPages().size(), 2u);
 }
 
+TEST(PrinterJob, AJobAbortedByAMessageBetweenPagesGetsNoFurtherPage)
+{
+    TPrinter p;
+    p.UseRasterPages(SmallPage());
+    p.BeginDoc();
+    QTimer::singleShot(0, [&] { p.Abort(); });
+    EXPECT_THROW(p.NewPage(), PrinterError);
+    EXPECT_FALSE(p.Printing());
+    EXPECT_TRUE(p.RasterPages().empty());
+}
+
 TEST(PrinterJob, UnknownQueueIsAnError)
 {
     TPrinter p;
