@@ -171,6 +171,23 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     EXPECT_EQ(FilesIn(root.filePath("xdg-config/menus/applications-merged")).size(), 1);
 }
 
+TEST_F(InstallationRun, Windows1252NamesBecomeUtf8FilesAndMenuTexts)
+{
+    WriteDistFile(QString::fromUtf8("Übersicht für Käufer.txt"), "Inhalt");
+    const QString target = root.filePath(QString::fromUtf8("Zielördner"));
+    StartWith(Header() + "P\r\n/t\r\nGr\xFC\xDF" "e\r\nN\r\n1\r\n\xDC" "bersicht f\xFCr K\xE4ufer.txt\r\n\x80 \xC4rger\r\n\r\n");
+    Run(target);
+    EXPECT_EQ(CopyFailures(), 0);
+    EXPECT_EQ(ReadAll(target + QString::fromUtf8("/Übersicht für Käufer.txt")), "Inhalt");
+    const QStringList apps = FilesIn(root.filePath("xdg-data/applications"));
+    ASSERT_EQ(apps.size(), 1);
+    const QByteArray entry = ReadAll(root.filePath("xdg-data/applications/" + apps[0]));
+    EXPECT_TRUE(entry.contains("\nName=\xE2\x82\xAC \xC3\x84rger\n")) << entry.toStdString();
+    const QStringList groups = FilesIn(root.filePath("xdg-data/desktop-directories"));
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_TRUE(ReadAll(root.filePath("xdg-data/desktop-directories/" + groups[0])).contains("Name=Gr\xC3\xBC\xC3\x9F" "e\n"));
+}
+
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 {
     StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n3\r\na\r\nNEIN!\r\nb\r\nNEIN!\r\nc\r\nNEIN!\r\n\r\n");
