@@ -183,6 +183,17 @@ TEST_F(CopyInstallFileTest, ReadOnlyDestinationFailsUnlessRoot)
     EXPECT_EQ(Read("ro"), "old");
 }
 
+TEST_F(CopyInstallFileTest, UnreadableSourceFailsUnlessRoot)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads files without read permission";
+    Write("geheim", "x");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("geheim")).constData(), 0), 0);
+    CopyInstallFile(Path("geheim"), Path("kopie"), "geheim", counters, view);
+    EXPECT_EQ(view.failures, 1);
+    EXPECT_FALSE(QFile::exists(Path("kopie")));
+}
+
 TEST_F(CopyInstallFileTest, RefusedFileIsReportedWithItsName)
 {
     counters.TotalCopied = 50;
