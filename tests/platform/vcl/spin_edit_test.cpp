@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace {
 
 struct FormatCase {
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.882352941176, 0.1, 100, 8, "0.88235294"},
         FormatCase{150.0, 0.1, 100, 8, "100.00000000"}, FormatCase{0.05, 0.1, 100, 8, "0.10000000"},
         FormatCase{1.0, 0.1, 100, 8, "1.00000000"}, FormatCase{0.1, 0.01, 1, 2, "0.10"},
-        FormatCase{-0.001, -1, 1, 2, "0.00"}));
+        FormatCase{-0.001, -1, 1, 2, "0.00"}),
+    testsupport::CaseNumber());
 
 struct ParseCase {
     const char* text;
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Whole-number edits: a text that is no whole number reads as the minimum.
         ParseCase{"200", 1, 32767, 0, 200.0}, ParseCase{"2.5", 1, 32767, 0, 1.0},
         ParseCase{"0", 1, 32767, 0, 1.0}, ParseCase{"99999999999999999999", 1, 32767, 0, 32767.0},
-        ParseCase{"x1", 1, 32767, 0, 1.0}, ParseCase{"7", 0, 10, 0, 7.0}));
+        ParseCase{"x1", 1, 32767, 0, 1.0}, ParseCase{"7", 0, 10, 0, 7.0}),
+    testsupport::CaseNumber());
 
 vcl::SpinEdit* posterEdit(QWidget* parent)
 {
