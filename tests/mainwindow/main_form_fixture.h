@@ -1,6 +1,8 @@
 #pragma once
 // A fresh main window per test, with the program-level view size as at program start, and the
 // message-box and modal responders removed afterwards.
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +15,10 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A test that opened a temporary folder in the folder list leaves it as the current
+        // folder after deleting it; start each window from a folder that exists.
+        if (!QFileInfo::exists(QDir::currentPath()))
+            QDir::setCurrent(QDir::tempPath());
         ViewClientWidth = 341;
         ViewClientHeight = 277;
         form = std::make_unique<TMainForm>();
