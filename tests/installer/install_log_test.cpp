@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 #include <string>
 
 using namespace quillset;
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"-2147483649", std::nullopt}, CountCase{"99999999999999999999", std::nullopt},
                       CountCase{"$100000000", std::nullopt}, CountCase{"$-1", std::nullopt},
                       CountCase{"-$1", std::nullopt}, CountCase{"\t3", std::nullopt}, CountCase{"0x10", std::nullopt},
-                      CountCase{"$G", std::nullopt}, CountCase{"3\n", std::nullopt}, CountCase{"++3", std::nullopt}));
+                      CountCase{"$G", std::nullopt}, CountCase{"3\n", std::nullopt}, CountCase{"++3", std::nullopt}),
+    testsupport::CaseNumber());
 
 TEST(InstallLogReader, FillsTheTextsAndEntries)
 {

@@ -17,3 +17,4 @@ struct CaseNumber {
 };
 
 } // namespace testsupport
+

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 using namespace progman;
 
 namespace {
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"[AddItem(\"/p\",\"Zitat\")]", "/p", "Zitat", true},
                       ItemCase{"[AddItem(\"/p\",Sag \"hallo\")]", "/p", "Sag \"hallo\"", true},
                       ItemCase{"[AddItem(\"/p\",a)]b)]", "/p", "a)]b", true},
-                      ItemCase{"[AddItem(\"/ä/€\",Grüße)]", "/ä/€", "Grüße", true}));
+                      ItemCase{"[AddItem(\"/ä/€\",Grüße)]", "/ä/€", "Grüße", true}),
+    testsupport::CaseNumber());
 
 TEST(ProgManCommand, MalformedCommandsParseToNothing)
 {
