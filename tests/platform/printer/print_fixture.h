@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for print tests: render PDF files at a printer's resolution, read their page count and
 // size, and wait for the PDF that the test queue (scripts/cups-start.sh) writes for a job.
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -104,7 +106,9 @@ inline std::vector<QImage> RenderPdf(const QString& pdf, int dpi, Renderer rende
 
 // Remembers the PDF files in the queue's output folder when made; waitForNewPdf() then polls
 // the folder for a new, complete file (pdfinfo reads it and its size stays put between two
-// looks). The cap is generous: it only stops a test whose job never arrives.
+// looks) of the job with the given title, as the queue names its files after the title (blanks
+// become "_"); other tests may print at the same time. The cap is generous: it only stops a
+// test whose job never arrives.
 class QueueOutputWatch {
 public:
     explicit QueueOutputWatch(QString folder = QueueOutputFolder()) : folder_(std::move(folder))
@@ -112,16 +116,14 @@ public:
         before_ = files();
     }
 
-    QString waitForNewPdf(int capMilliseconds = 120000) const
+    QString waitForNewPdf(const QString& title, int capMilliseconds = 120000) const
     {
         QElapsedTimer timer;
         timer.start();
         qint64 lastSize = -1;
         QString candidate;
         while (timer.elapsed() < capMilliseconds) {
-            for (const QString& file : files()) {
-                if (before_.contains(file))
-                    continue;
+            for (const QString& file : newFiles(title)) {
                 const QString path = QDir(folder_).filePath(file);
                 const qint64 size = QFileInfo(path).size();
                 if (path == candidate && size == lastSize && size > 0 && ReadPdfInfo(path).ok)
@@ -134,17 +136,33 @@ public:
         return QString();
     }
 
-    // The PDF files that were not there when the watch began.
-    QStringList newPdfs() const
+    // The PDF files of jobs with the given title that were not there when the watch began.
+    QStringList newPdfs(const QString& title) const
     {
         QStringList found;
-        for (const QString& file : files())
-            if (!before_.contains(file))
-                found << QDir(folder_).filePath(file);
+        for (const QString& file : newFiles(title))
+            found << QDir(folder_).filePath(file);
         return found;
     }
 
+    // A title no other job has: a test's job is then told apart by it.
+    static QString UniqueTitle(const QString& base)
+    {
+        return QStringLiteral("%1 %2 %3").arg(base).arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+    }
+
 private:
+    QStringList newFiles(const QString& title) const
+    {
+        QString name = title;
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        QStringList found;
+        for (const QString& file : files())
+            if (!before_.contains(file) && file.contains(name))
+                found << file;
+        return found;
+    }
+
     QSet<QString> files() const
     {
         const QStringList list = QDir(folder_).entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -3,8 +3,7 @@
 // at the queue's paper size with the pictures and lines where they were drawn.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -31,7 +30,7 @@ protected:
             GTEST_SKIP() << "no queue " << printtest::QueueName().toStdString()
                          << ": run scripts/cups-start.sh as root";
         p.UseQueue(printtest::QueueName());
-        title = QStringLiteral("Murvello Test %1").arg(QDateTime::currentMSecsSinceEpoch());
+        title = printtest::QueueOutputWatch::UniqueTitle(QStringLiteral("Murvello Test"));
         p.Title = title;
     }
 
@@ -51,17 +50,19 @@ TEST_F(CupsRoundTrip, TwoPagesArriveWithPicturesAndLinesInPlace)
     const printtest::QueueOutputWatch watch;
     const std::vector<printtest::TestPage> layouts = printtest::PrintTestJob(p);
 
-    const QString pdf = watch.waitForNewPdf();
+    const QString pdf = watch.waitForNewPdf(title);
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << printtest::QueueOutputFolder().toStdString();
     const printtest::PdfInfo info = printtest::ReadPdfInfo(pdf);
+    const std::vector<QImage> sheets = printtest::RenderPdf(pdf, dpi, printtest::Renderer::Poppler,
+                                                            QRect(offset, QSize(1300, 1300)));
+    QFile::remove(pdf);
     ASSERT_TRUE(info.ok);
     EXPECT_EQ(info.pages, 2);
     EXPECT_NEAR(info.pageSize.width(), paper.width(), 1.0);
     EXPECT_NEAR(info.pageSize.height(), paper.height(), 1.0);
 
-    // Only the corner of each sheet that holds the test page, at the printer's resolution.
-    const QRect region(offset, QSize(1300, 1300));
-    const std::vector<QImage> sheets = printtest::RenderPdf(pdf, dpi, printtest::Renderer::Poppler, region);
+    // Only the corner of each sheet that holds the test page is rendered, at the printer's
+    // resolution.
     ASSERT_EQ(sheets.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const QImage& sheet = sheets[i];
@@ -102,14 +103,16 @@ TEST_F(CupsRoundTrip, AnAbortedJobNeverReachesTheQueue)
     EXPECT_FALSE(p.Printing());
     // The queue prints in order: when a job printed after it has arrived, the aborted one would
     // have arrived before it.
-    p.Title = title + QStringLiteral(" danach");
+    const QString after = title + QStringLiteral(" danach");
+    p.Title = after;
     p.BeginDoc();
     p.EndDoc();
-    const QString pdf = watch.waitForNewPdf();
+    const QString pdf = watch.waitForNewPdf(after);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(printtest::ReadPdfInfo(pdf).pages, 1);
-    EXPECT_TRUE(QFileInfo(pdf).fileName().contains(QStringLiteral("danach"))) << pdf.toStdString();
-    EXPECT_EQ(watch.newPdfs(), QStringList{pdf});
+    EXPECT_EQ(watch.newPdfs(title), QStringList{pdf}); // the later job's file only
+    for (const QString& file : watch.newPdfs(title))
+        QFile::remove(file);
 }
 
 } // namespace
