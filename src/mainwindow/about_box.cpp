@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/program_icon.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon = new QLabel(inner);
     ProgramIcon->setGeometry(8, 8, 33, 33);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(ProgramIconPixmap());
+    ProgramIcon->setPixmap(artwork::programIcon());
 
     ProductName = new QLabel(QStringLiteral("Murvello"), inner);
     ProductName->setGeometry(88, 16, 180, 13);

@@ -5,7 +5,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/button_faces.h"
+#include "artwork/program_icon.h"
+#include "artwork/tab_icons.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/narrow_tab_style.h"
 #include "platform/vcl/picture_button.h"
@@ -15,7 +17,7 @@
 void TMainForm::BuildFrame()
 {
     resize(622, 410);
-    setWindowIcon(QIcon(ProgramIconPixmap()));
+    setWindowIcon(artwork::programWindowIcon());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(630 / 2, 440 / 2));
     auto* layout = new QVBoxLayout(this);
@@ -45,7 +47,7 @@ void TMainForm::BuildFrame()
     for (const auto& tab : tabs) {
         *tab.sheet = new QWidget;
         (*tab.sheet)->setObjectName(QString::fromLatin1(tab.name));
-        PageControl1->addTab(*tab.sheet, TabIcon(index++), QString::fromUtf8(tab.caption));
+        PageControl1->addTab(*tab.sheet, QIcon(artwork::tabIcon(index++)), QString::fromUtf8(tab.caption));
     }
     PageControl1->setCurrentIndex(0);
 
@@ -63,15 +65,14 @@ void TMainForm::BuildBottomBar()
     Panel8->setFixedSize(342, 41);
     bar->addWidget(Panel8);
 
-    const QSize size(101, 30);
-    ueberbtnPair = new vcl::PictureButton(Panel8, 25, 4, ButtonFace({"Ueber"}, FaceInk::Blue, false, size),
-                                          ButtonFace({"Ueber"}, FaceInk::Blue, true, size),
+    ueberbtnPair = new vcl::PictureButton(Panel8, 25, 4, artwork::buttonFace(artwork::Face::Ueber, false),
+                                          artwork::buttonFace(artwork::Face::Ueber, true),
                                           QStringLiteral("Informationen über das Programm"));
-    HilfeBtnPair = new vcl::PictureButton(Panel8, 129, 4, ButtonFace({"Hilfe"}, FaceInk::Blue, false, size),
-                                          ButtonFace({"Hilfe"}, FaceInk::Blue, true, size),
+    HilfeBtnPair = new vcl::PictureButton(Panel8, 129, 4, artwork::buttonFace(artwork::Face::Hilfe, false),
+                                          artwork::buttonFace(artwork::Face::Hilfe, true),
                                           QStringLiteral("Klicken Sie hier, falls Sie Hilfe benötigen"));
-    EndeBtnPair = new vcl::PictureButton(Panel8, 233, 4, ButtonFace({"Ende"}, FaceInk::Blue, false, size),
-                                         ButtonFace({"Ende"}, FaceInk::Blue, true, size),
+    EndeBtnPair = new vcl::PictureButton(Panel8, 233, 4, artwork::buttonFace(artwork::Face::Ende, false),
+                                         artwork::buttonFace(artwork::Face::Ende, true),
                                          QStringLiteral("Hiermit verlassen Sie das Programm"));
     ueberbtn = ueberbtnPair->Normal();
     ueberBtn2 = ueberbtnPair->Pressed();

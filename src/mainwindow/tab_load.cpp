@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/small_glyphs.h"
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/file_lists.h"
@@ -19,6 +19,7 @@ QToolButton* makeGlyphButton(QWidget* parent, int left, int top, const QIcon& gl
     auto* button = new QToolButton(parent);
     button->setGeometry(left, top, 25, 25);
     button->setIcon(glyph);
+    button->setIconSize(QSize(artwork::kSmallGlyphSize, artwork::kSmallGlyphSize));
     button->setToolTip(hint);
     return button;
 }
@@ -92,7 +93,7 @@ void TMainForm::BuildLoadTab()
                            QStringLiteral("Zeigt die Anzahl der Farben des gewählten Bildes"));
     ShowProzent = MakeProgressBar(Panel14, 9, 86, 176, 16,
                                   QStringLiteral("Zeigt den Fortschritt beim Laden des Bildes"));
-    SizeBtn = makeGlyphButton(Panel14, 192, 8, ResizeGlyph(), QStringLiteral("Hiermit können Sie die Größe des Bildes ändern"));
-    FTiefeBtn = makeGlyphButton(Panel14, 192, 48, ColourDepthGlyph(),
+    SizeBtn = makeGlyphButton(Panel14, 192, 8, QIcon(artwork::resizeGlyph()), QStringLiteral("Hiermit können Sie die Größe des Bildes ändern"));
+    FTiefeBtn = makeGlyphButton(Panel14, 192, 48, QIcon(artwork::colourCountGlyph()),
                                 QStringLiteral("Hiermit können Sie die Farbtiefe des Bides anpassen"));
 }

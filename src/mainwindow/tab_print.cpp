@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/button_faces.h"
+#include "artwork/side_pictures.h"
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/check_box.h"
@@ -27,7 +28,7 @@ vcl::RadioButton* makeRadio(QWidget* parent, int top, const QString& caption, bo
 void TMainForm::BuildPrintTab()
 {
     Panel3 = MakePicturePanel(TabSheet4, 8, 8, 195, 283, Image3);
-    Image3->setPixmap(SidePicture(SideHeading::Done));
+    Image3->setPixmap(artwork::sidePicture(artwork::SidePicture::Done));
 
     GroupBox5 = new QGroupBox(QStringLiteral("Druckreihenfolge"), TabSheet4);
     GroupBox5->setGeometry(216, 8, 345, 68);
@@ -47,9 +48,8 @@ void TMainForm::BuildPrintTab()
     ProgressBar1 = MakeProgressBar(TabSheet4, 216, 190, 345, 16,
                                    QStringLiteral("Zeigt den Fortschritt der Datenübertragung zum Druckertreiber"));
 
-    const QSize size(101, 30);
-    GoBtn1Pair = new vcl::PictureButton(TabSheet4, 216, 239, ButtonFace({"Go!"}, FaceInk::Red, false, size),
-                                        ButtonFace({"Go!"}, FaceInk::Red, true, size),
+    GoBtn1Pair = new vcl::PictureButton(TabSheet4, 216, 239, artwork::buttonFace(artwork::Face::Go, false),
+                                        artwork::buttonFace(artwork::Face::Go, true),
                                         QStringLiteral("Startet den Druckvorgang!"));
     GoBtn1 = GoBtn1Pair->Normal();
     GoBtn1Down = GoBtn1Pair->Pressed();

@@ -1,7 +1,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/button_faces.h"
+#include "artwork/side_pictures.h"
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/application.h"
@@ -11,7 +12,7 @@
 void TMainForm::BuildScanTab()
 {
     Panel4 = MakePicturePanel(TabSheet10, 8, 8, 195, 283, Image4);
-    Image4->setPixmap(SidePicture(SideHeading::Scan));
+    Image4->setPixmap(artwork::sidePicture(artwork::SidePicture::Scan));
 
     RxLabel10 = new QLabel(QStringLiteral("Sie können ein Motiv über die TWAIN-Schnittstelle direkt in "
                                           "dieses Programm importieren!"),
@@ -21,14 +22,13 @@ void TMainForm::BuildScanTab()
     RxLabel10->setAlignment(Qt::AlignCenter);
     RxLabel10->setFont(vcl::SerifFont(16, true));
 
-    const QSize size(115, 35);
     TSetupBtnPair = new vcl::PictureButton(
-        TabSheet10, 340, 119, ButtonFace({"Twain Quelle", "Auswahl"}, FaceInk::Red, false, size),
-        ButtonFace({"Twain Quelle", "Auswahl"}, FaceInk::Red, true, size),
+        TabSheet10, 340, 119, artwork::buttonFace(artwork::Face::TwainQuelleAuswahl, false),
+        artwork::buttonFace(artwork::Face::TwainQuelleAuswahl, true),
         QStringLiteral("Klicken Sie hier, um das Gerät zu wählen, von dem das Bild geholt werden soll"));
     ScanBtnPair = new vcl::PictureButton(
-        TabSheet10, 340, 167, ButtonFace({"Go scan!"}, FaceInk::Red, false, size),
-        ButtonFace({"Go scan!"}, FaceInk::Red, true, size),
+        TabSheet10, 340, 167, artwork::buttonFace(artwork::Face::GoScan, false),
+        artwork::buttonFace(artwork::Face::GoScan, true),
         QStringLiteral("Klicken Sie hier, um das Benutzerinterface des Gerätes zu starten"));
     TSetupBtn = TSetupBtnPair->Normal();
     TsetupBtnDown = TSetupBtnPair->Pressed();

@@ -2,7 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "mainwindow/artwork_faces.h"
+#include "artwork/button_faces.h"
+#include "artwork/sheet_drawing.h"
 #include "mainwindow/form_controls.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/check_box.h"
@@ -49,10 +50,9 @@ void TMainForm::BuildSettingsTab()
     Edit2 = MakeReadOnlyBox(GroupBox2, 182, 108, 80, QStringLiteral("0 mm"),
                             QStringLiteral("Zeigt die Höhe des Kleberands in mm"));
     Edit2->setReadOnly(false);
-    const QSize setupSize(82, 35);
     SetupBtnPair = new vcl::PictureButton(
-        GroupBox2, 12, 131, ButtonFace({"Drucker", "Einrichten"}, FaceInk::Red, false, setupSize),
-        ButtonFace({"Drucker", "Einrichten"}, FaceInk::Red, true, setupSize),
+        GroupBox2, 12, 131, artwork::buttonFace(artwork::Face::DruckerEinrichten, false),
+        artwork::buttonFace(artwork::Face::DruckerEinrichten, true),
         QStringLiteral("Klicken Sie hier, um einen anderen Drucker oder ein anderes Papierformat zu wählen"));
     SetupBtn = SetupBtnPair->Normal();
     SetupBtnDown = SetupBtnPair->Pressed();
@@ -74,8 +74,10 @@ void TMainForm::BuildSettingsTab()
     KrandylEd = MakeSpinEdit(GroupBox3, 132, 138, 52, {0, 10, 0, 1, 5},
                              QStringLiteral("Hier stellen Sie die Höhe des unteren Kleberandes ein"));
     Image1 = new QLabel(GroupBox3);
-    Image1->setGeometry(200, 24, 72, 100);
-    Image1->setPixmap(SheetDrawing(QSize(72, 100)));
+    // The drawing at four fifths of its size, beside the check boxes.
+    Image1->setGeometry(192, 20, 80, 100);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(artwork::sheetDrawing());
     Image1->setToolTip(QStringLiteral("Eine Darstellung des Blattes mit Rand und Kleberand"));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Hilfslinien besonders für Plakate"), TabSheet2);
