@@ -11,6 +11,8 @@
 #include "mainwindow/preview_fit.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/vcl/paint_box.h"
+#include "platform/gdi/gdi.h"
+#include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
 
 namespace {
@@ -203,4 +205,23 @@ TEST(PreviewFit, TruncatingFitAtTheTopLeft)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PreviewFit(c.w, c.h, c.W, c.H), c.shown) << c.W << " x " << c.H;
+}
+
+TEST_F(LoadingTest, ReplacedPicturesAndTheLastOneAreFreed)
+{
+    writePicture(path("eins.bmp"), 40, 30, 8, 2);
+    writePicture(path("zwei.bmp"), 50, 20, 24, 0x123456);
+    form.reset();
+    const int picturesBefore = zelbrix::LivePictureCount();
+    const int objectsBefore = gdi::LiveObjectCount();
+    form = std::make_unique<TMainForm>();
+    EXPECT_EQ(zelbrix::LivePictureCount(), picturesBefore + 1);
+    for (const char* name : {"eins.bmp", "zwei.bmp", "eins.bmp"}) {
+        select(name);
+        form->FileListBox1DblClick(form->FileListBox1);
+        EXPECT_EQ(zelbrix::LivePictureCount(), picturesBefore + 1) << name;
+    }
+    form.reset();
+    EXPECT_EQ(zelbrix::LivePictureCount(), picturesBefore);
+    EXPECT_EQ(gdi::LiveObjectCount(), objectsBefore);
 }
