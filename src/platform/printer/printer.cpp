@@ -2,15 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include "platform/gdi/gdi.h"
 #include "platform/printer/printer_device.h"
 #include "platform/printer/qt_printer_backend.h"
+#include "platform/printer/qt_printers.h"
 #include "platform/printer/raster_page_backend.h"
 
 namespace printer {
@@ -19,27 +17,6 @@ namespace {
 
 const QString kNotPrinting = QStringLiteral("Es wird zur Zeit nicht gedruckt.");
 const QString kAlreadyPrinting = QStringLiteral("Es wird bereits gedruckt.");
-
-std::unique_ptr<QPrinter> QueuePrinter(const QPrinterInfo& queue)
-{
-    auto printer = std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::NativeFormat);
-    return printer;
-}
-
-std::unique_ptr<QPrinter> PdfFilePrinter()
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setResolution(300);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    return printer;
-}
-
-QString DocumentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 TPrinter* globalPrinter = nullptr;
 

@@ -3,9 +3,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include "platform/printer/printer.h"
+#include "platform/printer/qt_printers.h"
 
 namespace printer {
 
@@ -18,30 +18,25 @@ SetupDialogResponder& Responder()
 }
 
 // The printer the dialog starts from: a copy of the current one, since the dialog changes its
-// printer even when it is cancelled; the default queue when the raster backend is in use.
+// printer even when it is cancelled; the default queue when the raster backend is in use. The
+// dialog shows the PDF file printer by its file, "<title>.pdf" in the folder it writes to.
 std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
 {
     const QPrinter* from = current.QtPrinter();
-    const bool pdf = from ? from->outputFormat() == QPrinter::PdfFormat
-                          : QPrinterInfo::defaultPrinter().isNull();
+    const bool pdf = from ? current.IsPdfFilePrinter() : QPrinterInfo::defaultPrinter().isNull();
     std::unique_ptr<QPrinter> printer;
     if (pdf) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(from ? from->resolution() : 300);
-        // The dialog shows the PDF file printer by its file: "<title>.pdf" in the folder it writes to.
-        const QString folder = current.IsPdfFilePrinter()
-                                   ? current.PdfFolder()
-                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        printer = PdfFilePrinter();
+        const QString folder = current.IsPdfFilePrinter() ? current.PdfFolder() : DocumentsFolder();
         const QString title = current.Title.isEmpty() ? QStringLiteral("Murvello") : current.Title;
         printer->setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
     } else {
-        const QString name = from ? from->printerName() : QPrinterInfo::defaultPrinter().printerName();
-        printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer = QueuePrinter(from ? QPrinterInfo::printerInfo(from->printerName()) : QPrinterInfo::defaultPrinter());
     }
-    if (from)
+    if (from) {
+        printer->setResolution(from->resolution());
         printer->setPageLayout(from->pageLayout());
+    }
     return printer;
 }
 
@@ -60,6 +55,7 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     std::unique_ptr<QPrinter> chosen = StartingPrinter(current);
     // Read before the dialog exists: making it already points its printer at a queue.
     const bool pdf = chosen->outputFormat() == QPrinter::PdfFormat;
+    const QString startingQueue = chosen->printerName();
     QPrintDialog dialog(chosen.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
@@ -87,8 +83,14 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     }
     if (!confirmed)
         return false;
-    if (chosen->outputFormat() == QPrinter::NativeFormat && chosen->printerName().isEmpty())
+    const bool toPdf = chosen->outputFormat() == QPrinter::PdfFormat;
+    if (!toPdf && chosen->printerName().isEmpty())
         return false;
+    // Another printer prints at its own resolution.
+    if (toPdf && !pdf)
+        chosen->setResolution(kPdfFileResolution);
+    if (!toPdf && (pdf || chosen->printerName() != startingQueue))
+        chosen->setResolution(QueueResolution(chosen->printerName()));
     current.UseQtPrinter(std::move(chosen));
     return true;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The QPrinters of the print-system backends: a CUPS queue at its own resolution and page
+// layout, and the embedded PDF file printer (A4 at 300 dots per inch, no margins).
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QPrinterInfo;
+
+namespace printer {
+
+constexpr int kPdfFileResolution = 300;
+
+std::unique_ptr<QPrinter> QueuePrinter(const QPrinterInfo& queue);
+std::unique_ptr<QPrinter> PdfFilePrinter();
+// The queue's own resolution, which a printer keeps when it is pointed at another queue.
+int QueueResolution(const QString& queueName);
+// The user's documents folder, where the PDF file printer writes unless told otherwise.
+QString DocumentsFolder();
+
+} // namespace printer
