@@ -56,7 +56,7 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const char* path)
 {
     Fd fd(::open(path, O_RDONLY | O_CLOEXEC));
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
         return std::nullopt;
     std::vector<std::uint8_t> data;
     try {

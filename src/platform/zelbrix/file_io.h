@@ -8,6 +8,10 @@
 
 namespace zelbrix {
 
+// No picture the library accepts needs a larger file (pixel memory is held to 1 GiB), so a larger
+// one is refused before it is read into memory.
+constexpr std::int64_t kMaxFileBytes = std::int64_t(2) << 30;
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(const char* path);
 bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data);
 

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/codec.h"
 #include "platform/zelbrix/dib_store.h"
+#include "platform/zelbrix/file_io.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "bmp_fixture.h"
 #include "test_files.h"
@@ -57,6 +59,20 @@ TEST(OpenDib, MissingFilesAndFoldersFail)
     EXPECT_EQ(OpenDib(dib, dir.root().c_str(), 0, 0), 0);
     EXPECT_EQ(OpenDib(dib, nullptr, 0, 0), 0);
     EXPECT_EQ(dib.MemHandle, 0u);
+}
+
+TEST(OpenDib, RefusesFilesPastTheSizeLimitBeforeReadingThem)
+{
+    fixture::TempDir dir;
+    const std::string path = dir.path("huge.bmp");
+    fixture::writeFile(path, fixture::makeBmp(fixture::BmpSpec{}));
+    // A sparse file: its size costs no disk space.
+    ASSERT_EQ(::truncate(path.c_str(), zelbrix::kMaxFileBytes + 1), 0);
+    const int pictures = zelbrix::LivePictureCount();
+    TDib dib{};
+    EXPECT_EQ(OpenDib(dib, path.c_str(), 0, 0), 0);
+    EXPECT_EQ(dib.Bits, nullptr);
+    EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
 }
 
 TEST(SaveDib, RefusesUnknownCodesAndFormatsWithoutWriter)
