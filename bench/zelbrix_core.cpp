@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <string>
 
 #include "platform/zelbrix/zelbrix.h"
@@ -29,6 +30,8 @@ void BM_PixelPass(benchmark::State& state)
     const int bits = int(state.range(0));
     TDib dib{};
     newdib(dib, kWidth, kHeight, bits, nullptr, 0);
+    // Touch the pages first, so that the figure is the pass and not the first faults.
+    std::memset(dib.Bits, 1, std::size_t(dib.BytesPerLine) * kHeight);
     for (auto _ : state) {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
