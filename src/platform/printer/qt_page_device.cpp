@@ -36,6 +36,12 @@ QColor ToQColor(gdi::COLORREF color)
 QtPageDevice::QtPageDevice(QPainter& painter, const RasterPageSetup& geometry)
     : painter_(painter), geometry_(geometry)
 {
+    clipToPage();
+}
+
+void QtPageDevice::clipToPage()
+{
+    painter_.setClipRect(QRect(QPoint(0, 0), size()));
 }
 
 int QtPageDevice::caps(int index) const
@@ -66,14 +72,17 @@ void QtPageDevice::drawImage(const QRect& dest, const QImage& source)
 
 void QtPageDevice::fillRect(const QRect& rect, gdi::COLORREF color)
 {
-    if (rect.isEmpty())
+    const QRect visible = rect.intersected(QRect(QPoint(0, 0), size()));
+    if (visible.isEmpty())
         return;
     flushPixels();
-    painter_.fillRect(OnDevicePixels(rect), ToQColor(color));
+    painter_.fillRect(OnDevicePixels(visible), ToQColor(color));
 }
 
 void QtPageDevice::setPixel(int x, int y, gdi::COLORREF color)
 {
+    if (!QRect(QPoint(0, 0), size()).contains(x, y))
+        return;
     pixels_.set(x, y, color);
     if (pixels_.size() > kPixelBatchLimit)
         flushPixels();
@@ -98,7 +107,7 @@ void QtPageDevice::line(int x1, int y1, int x2, int y2, const gdi::PenSpec& pen)
         const gdi::COLORREF c = (pen.style == gdi::PS_DOT && (pen.phase + step) % 2 != 0) ? pen.gapColor : pen.color;
         for (int dy = 0; dy < width; ++dy)
             for (int dx = 0; dx < width; ++dx)
-                pixels_.set(x + dx - width / 2, y + dy - width / 2, c);
+                setPixel(x + dx - width / 2, y + dy - width / 2, c);
     });
     flushPixels();
 }

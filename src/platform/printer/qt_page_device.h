@@ -28,6 +28,9 @@ public:
     void text(int x, int y, const QString& text, int fontHeight, gdi::COLORREF color) override;
     QSize textExtent(const QString& text, int fontHeight) const override;
 
+    // Nothing drawn leaves the printable page, as on the raster pages: the unprintable margins
+    // stay blank. Set again for each new page.
+    void clipToPage();
     // Sends the pixels gathered so far (before the page ends).
     void flushPixels();
     // Forgets them (when the job is aborted).

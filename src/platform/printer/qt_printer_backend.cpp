@@ -92,6 +92,7 @@ void QtPrinterBackend::newPage()
     page_->flushPixels();
     if (!target()->newPage())
         throw PrinterError(QStringLiteral("Die neue Seite konnte nicht begonnen werden."));
+    page_->clipToPage();
 }
 
 void QtPrinterBackend::endDoc()

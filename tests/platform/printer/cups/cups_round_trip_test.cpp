@@ -55,6 +55,9 @@ TEST_F(CupsRoundTrip, TwoPagesArriveWithPicturesAndLinesInPlace)
     const printtest::PdfInfo info = printtest::ReadPdfInfo(pdf);
     const std::vector<QImage> sheets = printtest::RenderPdf(pdf, dpi, printtest::Renderer::Poppler,
                                                             QRect(offset, QSize(1300, 1300)));
+    // Around the right edge of the printable page, where a picture runs over it.
+    const QRect edge(offset.x() + p.PageWidth() - 100, offset.y() + 250, 300, 200);
+    const std::vector<QImage> edges = printtest::RenderPdf(pdf, dpi, printtest::Renderer::Poppler, edge);
     QFile::remove(pdf);
     ASSERT_TRUE(info.ok);
     EXPECT_EQ(info.pages, 2);
@@ -91,6 +94,15 @@ TEST_F(CupsRoundTrip, TwoPagesArriveWithPicturesAndLinesInPlace)
         EXPECT_TRUE(ColourNear(sheet.pixel(lines + QPoint(1, 20)), qRgb(0, 0, 0), 8));
         EXPECT_TRUE(ColourNear(sheet.pixel(lines + QPoint(1, 10)), qRgb(255, 255, 255), 8));
         EXPECT_TRUE(ColourNear(sheet.pixel(layout.filled.center()), qRgb(200, 230, 0), 8));
+
+        // The picture cut by the right edge: drawn up to the edge, the margin beyond stays blank.
+        ASSERT_EQ(edges.size(), 2u);
+        const QPoint inside = layout.pictures.back().topLeft() + QPoint(27, 20) - edge.topLeft() + offset;
+        EXPECT_FALSE(ColourNear(edges[i].pixel(inside), qRgb(255, 255, 255), 8)) << "page " << i + 1;
+        // (The queue's margins are not whole pixels: the edge pixel itself may be mixed.)
+        for (int k = 2; k < 34; k += 3)
+            EXPECT_TRUE(ColourNear(edges[i].pixel(inside + QPoint(3 + k, 0)), qRgb(255, 255, 255), 8))
+                << "page " << i + 1 << ", " << k << " pixels into the margin";
     }
 }
 
