@@ -281,9 +281,17 @@ void DirectoryListBox::fill()
     const QIcon closed = st->standardIcon(QStyle::SP_DirClosedIcon);
 
     // The path down to the current folder, each folder one level deeper...
+    // A current folder that no longer exists has no absolute path; show the root then.
+    if (!QDir::isAbsolutePath(directory_))
+        directory_ = QStringLiteral("/");
+    directory_ = QDir::cleanPath(directory_);
     QStringList chain = {directory_};
-    while (chain.first() != QLatin1String("/"))
-        chain.prepend(QFileInfo(chain.first()).path());
+    while (chain.first() != QLatin1String("/")) {
+        const QString parent = QFileInfo(chain.first()).path();
+        if (parent == chain.first())
+            break;
+        chain.prepend(parent);
+    }
     int level = 0;
     for (const QString& folder : chain) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();

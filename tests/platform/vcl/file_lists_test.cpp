@@ -122,6 +122,18 @@ TEST_F(FileListsTest, FolderListShowsThePathAndSubfolders)
     EXPECT_EQ(dirs.PathAt(0), "/");
 }
 
+TEST_F(FileListsTest, FolderListStartedInADeletedFolderShowsTheRoot)
+{
+    const QString gone = root + "/weg";
+    ASSERT_TRUE(QDir(root).mkdir("weg"));
+    ASSERT_TRUE(QDir::setCurrent(gone));
+    ASSERT_TRUE(QDir(root).rmdir("weg"));
+    vcl::DirectoryListBox dirs;
+    EXPECT_EQ(dirs.Directory(), "/");
+    ASSERT_GE(dirs.count(), 1);
+    EXPECT_EQ(dirs.item(0)->text(), "/");
+}
+
 TEST_F(FileListsTest, LinkedListsFollowFolderAndFilter)
 {
     QDir::setCurrent(root);
