@@ -100,7 +100,10 @@ bool readHeader(png_structp png, png_infop info, MemoryInput& input, Header& hea
 {
     png_set_read_fn(png, &input, readInput);
     png_set_user_limits(png, std::uint32_t(kMaxAxis), std::uint32_t(kMaxAxis));
-    png_set_chunk_malloc_max(png, png_alloc_size_t(64) << 20);
+    png_set_chunk_malloc_max(png, std::min<png_alloc_size_t>(png_alloc_size_t(64) << 20, input.file.size()));
+    // Text, profiles and the like are never shown: passed over unread, they cost no memory.
+    static constexpr png_byte kIgnored[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf\0";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnored, int(sizeof kIgnored / 5));
     png_read_info(png, info);
     header.width = int(png_get_image_width(png, info));
     header.height = int(png_get_image_height(png, info));

@@ -1,0 +1,11 @@
+// The GIF reader on arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "capped_target.h"
+#include "platform/zelbrix/formats/gif_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzzing::run(zelbrix::readGif, data, size);
+}

@@ -1,0 +1,11 @@
+// The PNG reader on arbitrary bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "capped_target.h"
+#include "platform/zelbrix/formats/png_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzzing::run(zelbrix::readPng, data, size);
+}
