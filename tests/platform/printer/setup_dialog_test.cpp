@@ -2,11 +2,13 @@
 // programs have loaded Qt's translations; cancelling leaves the printer as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/gdi/gdi.h"
@@ -89,6 +91,22 @@ TEST_F(SetupDialog, DialogIsModalAndGermanWithQtsTranslations)
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(title, QStringLiteral("Drucken"));
     EXPECT_TRUE(modal);
+}
+
+// Without a responder the dialog runs its own modal loop; here a queued call closes it.
+TEST_F(SetupDialog, WithoutAResponderTheDialogIsModalUntilClosed)
+{
+    const QPrinter* before = Printer().QtPrinter();
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        wasModal = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    EXPECT_FALSE(ExecutePrinterSetupDialog(nullptr));
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(Printer().QtPrinter(), before);
 }
 
 TEST_F(SetupDialog, RefusedWhileAJobIsOpen)
