@@ -120,6 +120,13 @@ inline std::vector<std::uint8_t> snapshot(const TDib& dib)
     return s;
 }
 
+// The first `keep` bytes of a file.
+inline std::vector<std::uint8_t> cut(std::vector<std::uint8_t> file, std::size_t keep)
+{
+    file.resize(keep);
+    return file;
+}
+
 // A damaged file and the step that must refuse it: the header checks, before the picture is
 // made, or the pixels, after it.
 enum class Step { Header, Pixels };

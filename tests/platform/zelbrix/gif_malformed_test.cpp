@@ -8,6 +8,7 @@
 namespace {
 
 using harness::Step;
+using harness::cut;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kScreen = 6, kPacked = 10, kColourTable = 13;
@@ -18,11 +19,6 @@ Bytes gifOf(int width, int height, int bits, unsigned seed)
     return harness::encode(zelbrix::writeGif, p.dib).bytes;
 }
 
-Bytes cut(Bytes f, std::size_t keep)
-{
-    f.resize(keep);
-    return f;
-}
 
 // The image descriptor follows the 256-entry colour table of our 8-bit files.
 constexpr std::size_t kDescriptor = kColourTable + 768;

@@ -11,6 +11,7 @@
 namespace {
 
 using harness::Step;
+using harness::cut;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes jpegOf(int width, int height, int bits)
@@ -36,11 +37,6 @@ Bytes withFrameSize(Bytes f, unsigned width, unsigned height)
     return f;
 }
 
-Bytes cut(Bytes f, std::size_t keep)
-{
-    f.resize(keep);
-    return f;
-}
 
 TEST(JpegMalformed, EachIsRefusedAtItsStep)
 {
@@ -77,6 +73,7 @@ TEST(JpegRead, ColourAsTwentyFourBitsGreyAsEightWithAGreyPalette)
         grey.dib.BitmapInfo->bmiColors[i] = {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 0};
     const harness::Encoded file = harness::encode(zelbrix::writeJpeg, grey.dib);
     ASSERT_TRUE(file.ok);
+    harness::expectRising(file.progress);
     harness::Decoded back;
     harness::decode(zelbrix::readJpeg, file.bytes, back);
     ASSERT_TRUE(back.ok);

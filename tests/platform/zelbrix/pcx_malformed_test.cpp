@@ -9,6 +9,7 @@
 namespace {
 
 using harness::Step;
+using harness::cut;
 
 struct PcxSpec {
     int maker = 0x0A, encoding = 1, bitsPerPixel = 8, planes = 1;
@@ -27,11 +28,6 @@ std::vector<std::uint8_t> pcx(const PcxSpec& s, std::initializer_list<int> body)
     return b.data;
 }
 
-std::vector<std::uint8_t> cut(std::vector<std::uint8_t> f, std::size_t keep)
-{
-    f.resize(keep);
-    return f;
-}
 
 TEST(PcxMalformed, EachIsRefusedAtItsStep)
 {

@@ -12,6 +12,7 @@
 namespace {
 
 using harness::Step;
+using harness::cut;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes pngOf(const QImage& image)
@@ -66,11 +67,6 @@ Bytes withHeaderField(Bytes f, std::size_t offset, std::uint32_t value, int byte
     return f;
 }
 
-Bytes cut(Bytes f, std::size_t keep)
-{
-    f.resize(keep);
-    return f;
-}
 
 TEST(PngMalformed, EachIsRefusedAtItsStep)
 {

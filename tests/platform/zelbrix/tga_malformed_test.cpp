@@ -9,6 +9,7 @@
 namespace {
 
 using harness::Step;
+using harness::cut;
 
 struct TgaSpec {
     int idLength = 0, mapType = 0, imageType = 2, mapFirst = 0, mapLength = 0, mapBits = 0;
@@ -25,11 +26,6 @@ fixture::Bytes tgaHeader(const TgaSpec& s)
     return b;
 }
 
-std::vector<std::uint8_t> cut(std::vector<std::uint8_t> f, std::size_t keep)
-{
-    f.resize(keep);
-    return f;
-}
 
 std::vector<std::uint8_t> tga(const TgaSpec& s, std::initializer_list<int> rest)
 {
