@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,31 +53,29 @@ mode_t currentUmask()
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const char* path)
+std::optional<FileBytes> readWholeFile(const char* path)
 {
     Fd fd(::open(path, O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
         return std::nullopt;
-    std::vector<std::uint8_t> data;
-    try {
-        data.resize(std::size_t(st.st_size));
-    } catch (const std::bad_alloc&) {
+    FileBytes file;
+    const std::size_t size = std::size_t(st.st_size);
+    file.data.reset(new (std::nothrow) std::uint8_t[size > 0 ? size : 1]);
+    if (!file.data)
         return std::nullopt;
-    }
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
+    // A file that shrinks meanwhile is taken as far as it goes.
+    while (file.size < size) {
+        const ssize_t n = ::read(fd.get(), file.data.get() + file.size, size - file.size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        done += std::size_t(n);
+        file.size += std::size_t(n);
     }
-    data.resize(done);
-    return data;
+    return file;
 }
 
 bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data)

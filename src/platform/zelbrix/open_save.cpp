@@ -16,7 +16,7 @@ int OpenDib(TDib& out, const char* fileName, int, gdi::HWND window)
     zelbrix::WindowProgress progress(window);
     progress.report(0);
     const auto file = zelbrix::readWholeFile(fileName);
-    if (!file || !zelbrix::decodeFile(*file, fileName, out, [&progress](int percent) { progress.report(percent); }))
+    if (!file || !zelbrix::decodeFile(file->bytes(), fileName, out, [&progress](int percent) { progress.report(percent); }))
         return 0;
     progress.report(100);
     return 1;
