@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -133,13 +133,23 @@ void BM_Djpeg(benchmark::State& state)
             state.SkipWithError("djpeg failed");
 }
 
-double bestSeconds(int runs, const std::function<void()>& work)
+// CPU seconds of this process and of its finished children, so that a busy machine does not
+// blur the comparison with djpeg.
+double cpuSeconds(int who)
+{
+    rusage use{};
+    getrusage(who, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) + 1e-6 * double(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+}
+
+// Best of `runs`, in CPU seconds of `who`.
+double bestCpu(int runs, int who, const std::function<void()>& work)
 {
     double best = 1e9;
     for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds(who);
         work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, cpuSeconds(who) - start);
     }
     return best;
 }
@@ -159,11 +169,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    // The floor, measured side by side: best of five runs each.
+    // The floor, measured side by side in CPU time: best of five runs each.
     const std::string command = "djpeg -outfile /dev/null " + jpegPath();
-    const double ours = bestSeconds(5, [] { load(kCodecs[2], fileOf(kCodecs[2])); });
-    const double theirs = bestSeconds(5, [&] { (void)std::system(command.c_str()); });
-    std::printf("JPEG %dx%d: our load %.1f ms, djpeg %.1f ms, ratio %.2f\n", kWidth, kHeight, ours * 1e3,
+    const double ours = bestCpu(5, RUSAGE_SELF, [] { load(kCodecs[2], fileOf(kCodecs[2])); });
+    const double theirs = bestCpu(5, RUSAGE_CHILDREN, [&] { (void)std::system(command.c_str()); });
+    std::printf("JPEG %dx%d, CPU time: our load %.1f ms, djpeg %.1f ms, ratio %.2f\n", kWidth, kHeight, ours * 1e3,
                 theirs * 1e3, ours / theirs);
     std::remove(jpegPath().c_str());
     benchmark::Shutdown();
