@@ -2,10 +2,10 @@
 // shown, one sheet in ten switched off.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "mainwindow/main_form.h"
+#include "poster_qt_main.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/paint_box.h"
@@ -47,11 +47,5 @@ BENCHMARK(BM_SheetPreviewPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPosterBenchmarks(argc, argv);
 }

@@ -3,7 +3,6 @@
 // file size; the time is wall time, as both write files.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "poster_qt_main.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/picture_button.h"
@@ -112,11 +112,5 @@ BENCHMARK(BM_ImageMagickTilesPdf)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPosterBenchmarks(argc, argv);
 }

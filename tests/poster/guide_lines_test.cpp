@@ -36,17 +36,24 @@ Page render(Size area, const std::vector<GuideRun>& runs)
 }
 
 // A deliberately naive reference: the counter loop, one position at a time.
-Page naiveCutLines(Size a, bool top, bool left)
-{
-    Page p(a.width, a.height);
+struct NaiveCounter {
     int c = 0;
     char colour = 'B';
-    auto step = [&] {
+    void step()
+    {
         if (++c == 30) {
             c = 0;
             colour = colour == 'B' ? 'W' : 'B';
         }
-    };
+    }
+};
+
+Page naiveCutLines(Size a, bool top, bool left)
+{
+    Page p(a.width, a.height);
+    NaiveCounter n;
+    char& colour = n.colour;
+    auto step = [&] { n.step(); };
     if (top)
         for (int x = 0; x < a.width; ++x) {
             step();
@@ -65,14 +72,10 @@ Page naiveCutLines(Size a, bool top, bool left)
 Page naiveGlueLines(Size a, bool bottom, bool right)
 {
     Page p(a.width, a.height);
-    int c = 0;
-    char colour = 'B';
-    auto step = [&] {
-        if (++c == 30) {
-            c = 0;
-            colour = colour == 'B' ? 'W' : 'B';
-        }
-    };
+    NaiveCounter n;
+    int& c = n.c;
+    char& colour = n.colour;
+    auto step = [&] { n.step(); };
     if (bottom)
         for (int x = 0; x < a.width; ++x) {
             step();
