@@ -19,7 +19,8 @@ int readInput(GifFileType* gif, GifByteType* into, int wanted)
 {
     auto& in = *static_cast<MemoryInput*>(gif->UserData);
     const std::size_t n = std::min(std::size_t(std::max(wanted, 0)), in.file.size() - in.pos);
-    std::memcpy(into, in.file.data() + in.pos, n);
+    if (n > 0)
+        std::memcpy(into, in.file.data() + in.pos, n);
     in.pos += n;
     return int(n);
 }

@@ -35,7 +35,8 @@ tmsize_t writeBytes(thandle_t handle, void* from, tmsize_t count)
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    std::memcpy(s.out->data() + s.pos, from, std::size_t(count));
+    if (count > 0)
+        std::memcpy(s.out->data() + s.pos, from, std::size_t(count));
     s.pos += std::uint64_t(count);
     return count;
 }
