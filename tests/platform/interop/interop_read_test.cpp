@@ -90,6 +90,8 @@ const std::vector<Theirs>& theirFiles()
         {"ILBM 8 planes", ".lbm", M::Netpbm, {"/usr/bin/ppmtoilbm", "-maxplanes", "8"}, 200, false, 8},
         {"ILBM 8 planes uncompressed", ".iff", M::Netpbm, {"/usr/bin/ppmtoilbm", "-maxplanes", "8", "-cmethod", "none"}, 200, false, 8},
         {"ILBM 24 planes", ".iff", M::Netpbm, {"/usr/bin/ppmtoilbm", "-24force"}, 0, false, 24},
+        {"ILBM hold-and-modify 6", ".iff", M::Netpbm, {"/usr/bin/ppmtoilbm", "-ham6"}, 0, false, 24},
+        {"ILBM hold-and-modify 8", ".iff", M::Netpbm, {"/usr/bin/ppmtoilbm", "-ham8"}, 0, false, 24},
         {"ILBM 24 planes uncompressed", ".lbm", M::Netpbm, {"/usr/bin/ppmtoilbm", "-24force", "-cmethod", "none"}, 0, false, 24},
     };
     return list;
@@ -120,6 +122,13 @@ bool make(const Theirs& t, const std::string& source, const std::string& file)
     return interop::run(interop::kConvert, args).exitCode == 0;
 }
 
+interop::Rgb netpbmDecode(const std::string& file)
+{
+    const std::string extension = file.substr(file.rfind('.'));
+    const char* program = extension == ".pcx" ? "/usr/bin/pcxtoppm" : extension == ".tga" ? "/usr/bin/tgatoppm" : "/usr/bin/ilbmtoppm";
+    return interop::parsePnm(interop::run(program, {file}).out);
+}
+
 // Every file of the table with the given extensions, at a few sizes with odd widths.
 void readTheirFiles(std::initializer_list<std::string> extensions)
 {
@@ -144,8 +153,12 @@ void readTheirFiles(std::initializer_list<std::string> extensions)
             if (size.width * size.height >= std::max(t.colours, 16)) {
                 EXPECT_EQ(ours.bits(), t.bits);
             }
-            // Their own decode: ImageMagick's of its files, and each netpbm file holds the source.
-            const Rgb theirs = t.maker == Maker::Convert ? interop::convertDecode(file) : picture;
+            // Their own decode: ImageMagick's of its files, netpbm's of netpbm's. Where the format
+            // is lossless for the source, that is the source itself.
+            const Rgb theirs = t.maker == Maker::Convert ? interop::convertDecode(file) : netpbmDecode(file);
+            if (t.maker == Maker::Netpbm && t.options.back().find("ham") == std::string::npos) {
+                interop::expectSame(theirs, picture);
+            }
             if (t.tolerance)
                 interop::expectClose(interop::coloursOf(ours.dib), theirs, 1.0, t.tolerance);
             else

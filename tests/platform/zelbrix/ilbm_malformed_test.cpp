@@ -64,6 +64,9 @@ TEST(IlbmMalformed, EachIsRefusedAtItsStep)
     const Bytes bigFile = harness::encode(zelbrix::writeIlbm, big.dib).bytes;
     Bytes cutFile(bigFile.begin(), bigFile.begin() + std::ptrdiff_t(bigFile.size() * 2 / 3));
     cutFile[4] = cutFile[5] = 0x7F; // the FORM claims more than there is
+    Bytes hamBody; // pixel 0 picks base colour 5
+    for (int p = 0; p < 6; ++p)
+        hamBody.insert(hamBody.end(), {0x01, std::uint8_t(p == 0 || p == 2 ? 0x80 : 0), 0});
     harness::expectRefused(zelbrix::readIlbm, {
         {"empty file", Step::Header, {}},
         {"not a FORM", Step::Header, chunk("LIST", {'I', 'L', 'B', 'M'})},
@@ -74,7 +77,7 @@ TEST(IlbmMalformed, EachIsRefusedAtItsStep)
         {"chunk size past the file", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 1), 9999)})},
         {"no planes", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 0)), chunk("BODY", row16)})},
         {"9 planes", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 9)), chunk("BODY", row16)})},
-        {"hold-and-modify", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 6)), chunk("CAMG", {0, 0, 8, 0}), chunk("BODY", row16)})},
+        {"hold-and-modify of 5 planes", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 5)), chunk("CAMG", {0, 0, 8, 0}), chunk("BODY", row16)})},
         {"unknown compression", Step::Header, form("ILBM", {chunk("BMHD", bmhd(16, 1, 1, 2)), chunk("BODY", row16)})},
         {"width 0", Step::Header, form("ILBM", {chunk("BMHD", bmhd(0, 1, 1)), chunk("BODY", row16)})},
         {"body cannot expand to the picture", Step::Header, form("ILBM", {chunk("BMHD", bmhd(4000, 4000, 8)), chunk("BODY", {0x81, 0})})},
@@ -85,6 +88,8 @@ TEST(IlbmMalformed, EachIsRefusedAtItsStep)
         {"body ends inside the picture", Step::Pixels, form("ILBM", {chunk("BMHD", bmhd(16, 2, 1)), chunk("BODY", {0x01, 1, 2})})},
         {"index past the colour map", Step::Pixels,
          form("ILBM", {chunk("BMHD", bmhd(16, 1, 2)), chunk("CMAP", kTwoColours), chunk("BODY", {0x01, 0x80, 0, 0x01, 0x80, 0})})},
+        {"hold-and-modify base colour past the colour map", Step::Pixels,
+         form("ILBM", {chunk("BMHD", bmhd(16, 1, 6)), chunk("CAMG", {0, 0, 8, 0}), chunk("CMAP", kTwoColours), chunk("BODY", hamBody)})},
         {"chunky index past the colour map", Step::Pixels,
          form("PBM ", {chunk("BMHD", bmhd(2, 1, 8)), chunk("CMAP", kTwoColours), chunk("BODY", {0x01, 1, 2})})},
     });

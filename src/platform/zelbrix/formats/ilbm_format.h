@@ -1,7 +1,8 @@
 #pragma once
 // Amiga IFF pictures (.iff, .lbm), our own codec. Read: FORM ILBM with 1 to 8 bit planes (at the
 // depth the planes need: 1 plane -> 1 bit, up to 4 -> 4 bits, else 8; extra-half-brite palettes
-// widened), 24 and 32 planes as 24 bits, a mask plane passed over, and FORM PBM (chunky 8 bits);
+// widened), hold-and-modify (6 or 8 planes) and 24 and 32 planes as 24 bits, a mask plane passed
+// over, and FORM PBM (chunky 8 bits);
 // uncompressed or ByteRun1. Written as FORM ILBM, ByteRun1-compressed: 1, 4 or 8 planes with a
 // colour map, or 24 planes for 24-bit pictures.
 #include <cstdint>

@@ -98,6 +98,7 @@ struct Shape {
     int bitCount;
     int colours;
     std::size_t rowBytes;
+    bool ham = false; // hold-and-modify: 24 bits from a base palette and per-pixel changes
 };
 
 Shape shapeOf(const Chunks& c)
@@ -109,7 +110,9 @@ Shape shapeOf(const Chunks& c)
     const std::size_t rowBytes = planeBytes * (h.planes + (h.masking == ilbm::kHasMask ? 1u : 0u));
     if (h.planes == 24 || h.planes == 32)
         return {24, 0, rowBytes};
-    if (h.planes < 1 || h.planes > 8 || (c.viewModes & ilbm::kHam))
+    if (c.viewModes & ilbm::kHam)
+        return h.planes == 6 || h.planes == 8 ? Shape{24, 1 << (h.planes - 2), rowBytes, true} : Shape{0, 0, 0};
+    if (h.planes < 1 || h.planes > 8)
         return {0, 0, 0};
     return {bitsForColours(1 << h.planes), 1 << h.planes, rowBytes};
 }
@@ -130,6 +133,38 @@ int paletteOf(const Chunks& c, const Shape& shape, gdi::RGBQUAD* palette)
         count = 64;
     }
     return count;
+}
+
+// Hold-and-modify: the two top bits of each pixel say whether its low bits pick a base colour
+// or replace the high bits of the blue, red or green of the pixel to its left, as the display
+// hardware does (the row starts from colour 0).
+bool convertHamRow(const Chunks& c, const gdi::RGBQUAD* palette, int colours, const std::uint8_t* in, std::uint8_t* row)
+{
+    const int planes = c.header.planes, dataBits = planes - 2;
+    const std::size_t plane = ilbm::planeRowBytes(c.header.width);
+    gdi::RGBQUAD colour = palette[0];
+    for (int x = 0; x < c.header.width; ++x) {
+        int v = 0;
+        for (int p = 0; p < planes; ++p)
+            v |= ((in[std::size_t(p) * plane + std::size_t(x >> 3)] >> (7 - (x & 7))) & 1) << p;
+        const int data = v & ((1 << dataBits) - 1);
+        const int low = (1 << (8 - dataBits)) - 1;
+        const auto modify = [&](std::uint8_t old) { return std::uint8_t((data << (8 - dataBits)) | (old & low)); };
+        switch (v >> dataBits) {
+        case 0:
+            if (data >= colours)
+                return false;
+            colour = palette[data];
+            break;
+        case 1: colour.rgbBlue = modify(colour.rgbBlue); break;
+        case 2: colour.rgbRed = modify(colour.rgbRed); break;
+        default: colour.rgbGreen = modify(colour.rgbGreen); break;
+        }
+        row[3 * x] = colour.rgbBlue;
+        row[3 * x + 1] = colour.rgbGreen;
+        row[3 * x + 2] = colour.rgbRed;
+    }
+    return true;
 }
 
 bool convertRow(const Chunks& c, const Shape& shape, int colours, const std::uint8_t* in, std::uint8_t* row)
@@ -187,9 +222,9 @@ bool readIlbm(std::span<const std::uint8_t> file, DecodeTarget& target)
     const std::uint64_t body = c.body.size();
     if ((h.compression == ilbm::kByteRun1 ? body * 64 : body) < needed)
         return false;
-    gdi::RGBQUAD palette[256];
-    const int colours = shape.bitCount == 24 ? 0 : paletteOf(c, shape, palette);
-    if (!target.create(h.width, h.height, shape.bitCount, palette, colours))
+    gdi::RGBQUAD palette[256] = {};
+    const int colours = shape.bitCount == 24 && !shape.ham ? 0 : paletteOf(c, shape, palette);
+    if (!target.create(h.width, h.height, shape.bitCount, shape.ham ? nullptr : palette, shape.ham ? 0 : colours))
         return false;
 
     ByteReader in(c.body);
@@ -198,7 +233,8 @@ bool readIlbm(std::span<const std::uint8_t> file, DecodeTarget& target)
     for (int y = 0; y < h.height; ++y) {
         progress.row(y);
         if (!decodeRow(in, h.compression == ilbm::kByteRun1, line.data(), line.size()) ||
-            !convertRow(c, shape, colours, line.data(), target.row(y)))
+            !(shape.ham ? convertHamRow(c, palette, colours, line.data(), target.row(y))
+                        : convertRow(c, shape, colours, line.data(), target.row(y))))
             return false;
     }
     progress.finish();
