@@ -133,7 +133,7 @@ TEST(InteropWrite, GreyPaletteMakesAGreyscaleJpeg)
     interop::expectClose(interop::parsePnm(pnm), interop::coloursOf(grey.dib), 2.0, 12);
 }
 
-// 3000 x 2000 both ways: their large files read by us, ours by them.
+// 3000 x 2000 both ways: their large files read by us, ours by them (PNG: theirs only).
 TEST(InteropWrite, LargePicturesBothWays)
 {
     fixture::TempDir dir;
@@ -177,6 +177,17 @@ TEST(InteropWrite, LargePicturesBothWays)
         ASSERT_NE(back.dib.Bits, nullptr);
         interop::expectSame(interop::coloursOf(back.dib), theirs);
     }
+
+    // PNG is read only: ImageMagick's large file of a 24-bit picture.
+    harness::Picture source(fixture::randomPicture(w, h, 24, 77));
+    const Rgb colours = interop::coloursOf(source.dib);
+    const std::string ppm = dir.path("big.ppm"), png = dir.path("theirs.png");
+    fixture::writeFile(ppm, interop::ppmBytes(colours));
+    ASSERT_EQ(interop::run(interop::kConvertRelaxed, {ppm, "PNG24:" + png}).exitCode, 0);
+    harness::Picture back;
+    interop::openFile(png, back);
+    ASSERT_NE(back.dib.Bits, nullptr);
+    interop::expectSame(interop::coloursOf(back.dib), colours);
 }
 
 } // namespace
