@@ -76,7 +76,8 @@ TEST_F(PosterCupsTest, FourPagesWithTheirQuartersAndCutLines)
         const QImage& s = sheets[i];
         auto at = [&](int x, int y) { return s.pixel(x, y); };
         ASSERT_EQ(s.size(), QSize(400, 400)) << "sheet " << i;
-        EXPECT_TRUE(near(at(300, 300), quarters[i], 40)) << "sheet " << i << " shows the wrong quarter";
+        EXPECT_TRUE(near(at(300, 300), quarters[i], 40))
+            << "sheet " << i << " shows the wrong quarter: " << std::hex << at(300, 300);
         // The picture's colours are pure primaries and yellow: black or white is a guide line.
         auto line = [&](int x, int y) {
             return near(at(x, y), 0xFF000000, 60) || near(at(x, y), 0xFFFFFFFF, 60);

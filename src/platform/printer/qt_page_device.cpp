@@ -1,5 +1,7 @@
 #include "platform/printer/qt_page_device.h"
 
+#include "platform/gdi/dib_view.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -33,8 +35,8 @@ QColor ToQColor(gdi::COLORREF color)
 
 } // namespace
 
-QtPageDevice::QtPageDevice(QPainter& painter, const RasterPageSetup& geometry)
-    : painter_(painter), geometry_(geometry)
+QtPageDevice::QtPageDevice(QPainter& painter, const RasterPageSetup& geometry, bool compressPhotos)
+    : painter_(painter), geometry_(geometry), compressPhotos_(compressPhotos)
 {
     clipToPage();
 }
@@ -68,6 +70,13 @@ void QtPageDevice::drawImage(const QRect& dest, const QImage& source)
     const PlacedImage placed = PlaceImage(dest, source, QRect(QPoint(0, 0), size()));
     if (!placed.image.isNull())
         painter_.drawImage(OnDevicePixels(placed.device), placed.image);
+}
+
+void QtPageDevice::drawDib(const QRect& dest, const gdi::DibView& dib, const QRect& source)
+{
+    painter_.setRenderHint(QPainter::LosslessImageRendering, !(compressPhotos_ && dib.bitCount() == 24));
+    gdi::Device::drawDib(dest, dib, source);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
 }
 
 void QtPageDevice::fillRect(const QRect& rect, gdi::COLORREF color)

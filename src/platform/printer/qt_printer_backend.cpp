@@ -84,7 +84,9 @@ void QtPrinterBackend::beginDoc(const QString& title)
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    page_.emplace(painter_, geometry());
+    // A PDF file kept on disk takes photographs compressed as photographs; a queue's job stays
+    // exact, since print filters may convert the colours of compressed pictures.
+    page_.emplace(painter_, geometry(), !isQueue());
 }
 
 void QtPrinterBackend::newPage()

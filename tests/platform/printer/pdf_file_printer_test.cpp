@@ -81,6 +81,38 @@ TEST_F(PdfFilePrinter, WritesTheJobTitleIntoTheDocumentsFolder)
     }
 }
 
+TEST_F(PdfFilePrinter, PhotographsGoInCompressedAsPhotographsAndInPlace)
+{
+    // A smooth direct-colour picture, as a photograph is, enlarged four times.
+    QImage photo(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            photo.setPixel(x, y, qRgb(40 + 3 * x, 60 + 2 * y, 200 - x - y));
+    const printtest::TestDib dib(photo, 24);
+    const QRect dest(200, 200, 256, 192);
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("Foto");
+    p.BeginDoc();
+    dib.draw(p.Canvas().Handle(), dest);
+    p.EndDoc();
+
+    QFile file(p.PdfFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/DCTDecode"));
+    const std::vector<QImage> pages = printtest::RenderPdf(p.PdfFilePath(), 300);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const QPoint source : {QPoint(2, 2), QPoint(32, 24), QPoint(61, 45)}) {
+        const QRgb want = photo.pixel(source);
+        const QRgb got = pages[0].pixel(dest.topLeft() + source * 4 + QPoint(2, 2));
+        EXPECT_NEAR(qRed(got), qRed(want), 8);
+        EXPECT_NEAR(qGreen(got), qGreen(want), 8);
+        EXPECT_NEAR(qBlue(got), qBlue(want), 8);
+    }
+    EXPECT_EQ(pages[0].pixel(dest.topLeft() - QPoint(1, 1)), qRgb(255, 255, 255));
+    EXPECT_EQ(pages[0].pixel(dest.bottomRight() + QPoint(1, 1)), qRgb(255, 255, 255));
+}
+
 TEST_F(PdfFilePrinter, AnotherJobOfTheSameTitleKeepsTheFirstFile)
 {
     TPrinter p;

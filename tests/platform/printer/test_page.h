@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/gdi/canvas.h"
@@ -13,10 +14,13 @@
 
 namespace printtest {
 
-// A 24-bit device-independent bitmap of a picture (rows bottom-up, padded to 4 bytes).
-class Dib24 {
+// A device-independent bitmap of a picture (rows bottom-up, padded to 4 bytes): 24 bits, or 8 bits
+// with a palette of the picture's colours when it has at most 256 of them. The printer device puts
+// paletted pictures on the page exactly and compresses direct-colour ones as photographs, so the
+// exact comparisons use paletted pictures.
+class TestDib {
 public:
-    explicit Dib24(const QImage& picture)
+    TestDib(const QImage& picture, int bitCount)
     {
         const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
         std::memset(&info_, 0, sizeof info_);
@@ -24,31 +28,54 @@ public:
         info_.bmiHeader.biWidth = rgb.width();
         info_.bmiHeader.biHeight = rgb.height();
         info_.bmiHeader.biPlanes = 1;
-        info_.bmiHeader.biBitCount = 24;
+        info_.bmiHeader.biBitCount = gdi::WORD(bitCount);
         info_.bmiHeader.biCompression = gdi::BI_RGB;
-        const int stride = (rgb.width() * 3 + 3) / 4 * 4;
+        const int bytesPerPixel = bitCount / 8;
+        const int stride = (rgb.width() * bytesPerPixel + 3) / 4 * 4;
         bits_.assign(std::size_t(stride) * std::size_t(rgb.height()), 0);
         for (int y = 0; y < rgb.height(); ++y) {
             std::uint8_t* row = bits_.data() + std::size_t(stride) * std::size_t(rgb.height() - 1 - y);
             for (int x = 0; x < rgb.width(); ++x) {
                 const QRgb c = rgb.pixel(x, y);
-                row[3 * x] = std::uint8_t(qBlue(c));
-                row[3 * x + 1] = std::uint8_t(qGreen(c));
-                row[3 * x + 2] = std::uint8_t(qRed(c));
+                if (bitCount == 8) {
+                    row[x] = index(c);
+                } else {
+                    row[3 * x] = std::uint8_t(qBlue(c));
+                    row[3 * x + 1] = std::uint8_t(qGreen(c));
+                    row[3 * x + 2] = std::uint8_t(qRed(c));
+                }
             }
         }
+        info_.bmiHeader.biClrUsed = gdi::DWORD(palette_.size());
     }
 
     // The whole bitmap stretched into dest.
     void draw(gdi::HDC dc, const QRect& dest) const
     {
         gdi::StretchDIBits(dc, dest.left(), dest.top(), dest.width(), dest.height(), 0, 0,
-                           info_.bmiHeader.biWidth, info_.bmiHeader.biHeight, bits_.data(), &info_,
-                           gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
+                           info_.bmiHeader.biWidth, info_.bmiHeader.biHeight, bits_.data(),
+                           reinterpret_cast<const gdi::BITMAPINFO*>(&info_), gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
     }
 
 private:
-    gdi::BITMAPINFO info_;
+    std::uint8_t index(QRgb c)
+    {
+        for (std::size_t i = 0; i < palette_.size(); ++i)
+            if (palette_[i] == c)
+                return std::uint8_t(i);
+        if (palette_.size() == 256)
+            throw std::logic_error("a paletted test picture has more than 256 colours");
+        palette_.push_back(c);
+        const std::size_t i = palette_.size() - 1;
+        info_.colors[i] = {std::uint8_t(qBlue(c)), std::uint8_t(qGreen(c)), std::uint8_t(qRed(c)), 0};
+        return std::uint8_t(i);
+    }
+
+    struct {
+        gdi::BITMAPINFOHEADER bmiHeader;
+        gdi::RGBQUAD colors[256];
+    } info_;
+    std::vector<QRgb> palette_;
     std::vector<std::uint8_t> bits_;
 };
 
@@ -60,6 +87,18 @@ inline QImage TestPicture(int width, int height, int seed)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(20 + (x * 23 + seed * 40) % 200, 20 + (y * 37 + seed * 10) % 200,
                                       20 + (x * y * 11 + seed) % 200));
+    return image;
+}
+
+// A larger picture of at most 256 colours, none of them white.
+inline QImage PalettedTestPicture(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int i = (x * 7 + y * 13 + seed * 31) % 256;
+            image.setPixel(x, y, qRgb(20 + (i * 23) % 200, 20 + (i * 37) % 200, 20 + (i * 11) % 200));
+        }
     return image;
 }
 
@@ -104,8 +143,8 @@ inline TestPage DrawTestPage(gdi::Canvas& canvas, int page, const QSize& pageSiz
 {
     TestPage layout;
     const gdi::HDC dc = canvas.Handle();
-    const Dib24 small(TestPicture(16, 12, page));
-    const Dib24 large(TestPicture(120, 90, page + 1));
+    const TestDib small(TestPicture(16, 12, page), 8);
+    const TestDib large(PalettedTestPicture(120, 90, page + 1), 8);
     const int o = 40 * page; // the second page is laid out a little lower
 
     layout.bigPicture = QRect(100, 100 + o, 16 * 5, 12 * 6);
