@@ -10,6 +10,8 @@
 #include "platform/vcl/file_lists.h"
 #include "platform/zelbrix/zelbrix.h"
 
+#include "qt_bench_main.h"
+
 namespace {
 
 constexpr int kWidth = 6000;
@@ -55,11 +57,5 @@ BENCHMARK(BM_LoadJpegToPreview)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "mainwindow/main_form.h"
-#include "poster_qt_main.h"
+#include "qt_bench_main.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/paint_box.h"
@@ -47,5 +47,5 @@ BENCHMARK(BM_SheetPreviewPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunPosterBenchmarks(argc, argv);
+    return RunQtBenchmarks(argc, argv);
 }

@@ -15,7 +15,7 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
-#include "poster_qt_main.h"
+#include "qt_bench_main.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/picture_button.h"
@@ -112,5 +112,5 @@ BENCHMARK(BM_ImageMagickTilesPdf)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char** argv)
 {
-    return RunPosterBenchmarks(argc, argv);
+    return RunQtBenchmarks(argc, argv);
 }
