@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -126,7 +128,7 @@ public:
             for (const QString& file : newFiles(title)) {
                 const QString path = QDir(folder_).filePath(file);
                 const qint64 size = QFileInfo(path).size();
-                if (path == candidate && size == lastSize && size > 0 && ReadPdfInfo(path).ok)
+                if (path == candidate && size == lastSize && size > 0 && EndsLikeAPdf(path) && ReadPdfInfo(path).ok)
                     return path;
                 candidate = path;
                 lastSize = size;
@@ -152,6 +154,17 @@ public:
     }
 
 private:
+    // The queue writes a file from its start; only a finished one ends with the end marker
+    // (a reader would repair a half-written one and count too few pages).
+    static bool EndsLikeAPdf(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 6)
+            return false;
+        f.seek(std::max<qint64>(0, f.size() - 32));
+        return f.readAll().contains("%%EOF");
+    }
+
     QStringList newFiles(const QString& title) const
     {
         QString name = title;
