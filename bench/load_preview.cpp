@@ -10,27 +10,16 @@
 #include "platform/vcl/file_lists.h"
 #include "platform/zelbrix/zelbrix.h"
 
+#include "bench_photo.h"
 #include "qt_bench_main.h"
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
 constexpr int kJpegFormat = 8;
 
-// A photo-like picture: smooth gradients with some texture, so the codec has work to do.
 void writePhoto(const QString& path)
 {
-    TDib dib{};
-    newdib(dib, kWidth, kHeight, 24, nullptr, 0);
-    for (int r = 0; r < kHeight; ++r) {
-        std::uint8_t* row = dib.Bits + std::int64_t(r) * dib.BytesPerLine;
-        for (int x = 0; x < kWidth; ++x) {
-            row[3 * x] = std::uint8_t(x * 255 / kWidth);
-            row[3 * x + 1] = std::uint8_t(r * 255 / kHeight);
-            row[3 * x + 2] = std::uint8_t(((x / 7) ^ (r / 5)) & 0xFF);
-        }
-    }
+    TDib dib = MakePhoto();
     SaveDib(dib, QFile::encodeName(path).constData(), kJpegFormat, 0);
     deldib(dib);
 }
@@ -48,7 +37,7 @@ void BM_LoadJpegToPreview(benchmark::State& state)
         form.FileListBox1DblClick(form.FileListBox1);
         QApplication::processEvents();
     }
-    state.counters["megapixels"] = benchmark::Counter(double(kWidth) * kHeight / 1e6 * state.iterations(),
+    state.counters["megapixels"] = benchmark::Counter(double(kPhotoWidth) * kPhotoHeight / 1e6 * state.iterations(),
                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LoadJpegToPreview)->Unit(benchmark::kMillisecond)->Iterations(5);

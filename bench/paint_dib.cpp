@@ -7,26 +7,13 @@
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/zelbrix.h"
 
-namespace {
+#include "bench_photo.h"
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+namespace {
 
 const TDib& photo()
 {
-    static const TDib dib = [] {
-        TDib made;
-        newdib(made, kWidth, kHeight, 24, nullptr, 0);
-        for (int r = 0; r < kHeight; ++r) {
-            std::uint8_t* row = made.Bits + std::int64_t(r) * made.BytesPerLine;
-            for (int x = 0; x < kWidth; ++x) {
-                row[3 * x] = std::uint8_t(x * 255 / kWidth);
-                row[3 * x + 1] = std::uint8_t(r * 255 / kHeight);
-                row[3 * x + 2] = std::uint8_t((x ^ r) & 0xFF);
-            }
-        }
-        return made;
-    }();
+    static const TDib dib = MakePhoto();
     return dib;
 }
 
@@ -37,7 +24,7 @@ void paint(benchmark::State& state, int screenBits, int deviceBits, bool halfton
     const gdi::HDC dc = gdi::CreateDeviceDC(gdi::CreateRasterDevice(341, 277, deviceBits));
     for (auto _ : state) {
         // The preview fits 6000 x 4000 into 341 x 227.
-        PaintDib(dc, 0, 0, 341, 227, image, 0, 0, kWidth, kHeight, halftone, gdi::SRCCOPY);
+        PaintDib(dc, 0, 0, 341, 227, image, 0, 0, kPhotoWidth, kPhotoHeight, halftone, gdi::SRCCOPY);
         benchmark::ClobberMemory();
     }
     gdi::DeleteDC(dc);
