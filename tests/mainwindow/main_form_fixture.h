@@ -1,6 +1,8 @@
 #pragma once
 // A fresh main window per test, with the program-level view size as at program start, and the
-// message-box and modal responders removed afterwards.
+// message-box and modal responders removed afterwards. A window test prints to recorded raster
+// pages: a print click must never reach the desktop's real printer (a stray job there also lands
+// among the files the print-system tests wait for).
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include "mainwindow/main_form.h"
+#include "platform/printer/printer.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
 
@@ -19,6 +22,7 @@ protected:
         // folder after deleting it; start each window from a folder that exists.
         if (!QFileInfo::exists(QDir::currentPath()))
             QDir::setCurrent(QDir::tempPath());
+        printer::Printer().UseRasterPages(printer::RasterPageSetup());
         ViewClientWidth = 341;
         ViewClientHeight = 277;
         form = std::make_unique<TMainForm>();
