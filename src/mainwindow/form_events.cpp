@@ -75,4 +75,11 @@ void TMainForm::ConnectEvents()
     connect(VorschauBox, &vcl::PaintBox::Paint, this, [this] { VorschauBoxPaint(VorschauBox); });
     connect(VorschauBox, &vcl::PaintBox::MouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { VorschauBoxMouseDown(VorschauBox, b, s, x, y); });
+
+    ConnectColourDepthEvents();
+    ConnectRetouchViewEvents();
+    ConnectSaveAndBrightnessEvents();
+    ConnectFilterAndResizeEvents();
+    ConnectPassEvents();
+    ConnectScanEvents();
 }

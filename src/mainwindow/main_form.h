@@ -313,6 +313,18 @@ public:
     void ZoomEdChange(QObject* Sender);
     void PrintBtnClick(QObject* Sender);
 
+    // ---- colour depth: increase, reduction, error diffusion, the colour-count dialog ----
+
+    // ---- retouch view, crop frame; crop, mirror and rotate ----
+
+    // ---- saving; brightness and contrast ----
+
+    // ---- convolution filters; resize ----
+
+    // ---- passport-photo sheet ----
+
+    // ---- scanning ----
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -328,6 +340,13 @@ private:
     void BuildPassTab();
     void BuildBottomBar();
     void ConnectEvents();
+    // Each subsystem binds its own controls' events.
+    void ConnectColourDepthEvents();
+    void ConnectRetouchViewEvents();
+    void ConnectSaveAndBrightnessEvents();
+    void ConnectFilterAndResizeEvents();
+    void ConnectPassEvents();
+    void ConnectScanEvents();
     void FitTabView(QWidget* tab, QScrollArea* box, QWidget* view, vcl::SpinEdit* zoom);
 
     gdi::HWND Handle_{};
