@@ -22,7 +22,7 @@ protected:
         // folder after deleting it; start each window from a folder that exists.
         if (!QFileInfo::exists(QDir::currentPath()))
             QDir::setCurrent(QDir::tempPath());
-        printer::Printer().UseRasterPages(printer::RasterPageSetup());
+        printer::Printer().UseRasterPages(pageSetup());
         ViewClientWidth = 341;
         ViewClientHeight = 277;
         form = std::make_unique<TMainForm>();
@@ -34,6 +34,9 @@ protected:
         vcl::SetMessageBoxResponder(nullptr);
         vcl::SetModalResponder(nullptr);
     }
+
+    // The recorded printer's pages, for fixtures that need a known printable area.
+    virtual printer::RasterPageSetup pageSetup() const { return printer::RasterPageSetup(); }
 
     // Records every message box and answers it with `answer`.
     void AnswerMessageBoxes(int answer)

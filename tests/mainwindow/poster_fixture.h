@@ -32,10 +32,11 @@ protected:
         return s;
     }
 
+    printer::RasterPageSetup pageSetup() const override { return a4Setup(); }
+
     void SetUp() override
     {
         previousFolder = QDir::currentPath();
-        printer::Printer().UseRasterPages(a4Setup());
         MainFormTest::SetUp();
         AnswerMessageBoxes(vcl::IDOK);
     }
