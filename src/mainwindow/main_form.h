@@ -316,6 +316,9 @@ public:
     // ---- colour depth: increase, reduction, error diffusion, the colour-count dialog ----
 
     // ---- retouch view, crop frame; crop, mirror and rotate ----
+    // Draws the picture and the crop frame; also called directly to draw at once.
+    void PaintBox2Paint(QObject* Sender);
+    void ZoomEd2Change(QObject* Sender);
 
     // ---- saving; brightness and contrast ----
 
