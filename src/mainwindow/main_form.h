@@ -314,6 +314,13 @@ public:
     void PrintBtnClick(QObject* Sender);
 
     // ---- colour depth: increase, reduction, error diffusion, the colour-count dialog ----
+    // Raises Dib to 4, 8 or 24 bits; Dib stays when the new picture cannot be made.
+    void DepthUpTo(std::int32_t Target);
+    // Bits 0-7, 8-15 and 16-23 of a packed colour.
+    void getrgb24(std::uint32_t Colour, std::int32_t& First, std::int32_t& Second, std::int32_t& Third);
+    // Lowers Dib to 1, 4 or 8 bits through the reduction dialog.
+    void DepthDownTo(std::int32_t Target);
+    void FTiefeBtnClick(QObject* Sender);
 
     // ---- retouch view, crop frame; crop, mirror and rotate ----
     // Draws the picture and the crop frame; also called directly to draw at once.
@@ -321,10 +328,27 @@ public:
     void ZoomEd2Change(QObject* Sender);
 
     // ---- saving; brightness and contrast ----
+    void SaveBtnClick(QObject* Sender);
+    void HellpBtnClick(QObject* Sender);
+    // Adds Change (-127 to 127) to every colour channel of Dib, held within 0..255.
+    void Helligkeit(std::int32_t Change);
+    // Applies Percent (0 to 200, 100 changes nothing) as the contrast to every channel of Dib.
+    void Kontrast(std::int32_t Percent);
 
     // ---- convolution filters; resize ----
+    void GoFilterBtnClick(QObject* Sender);
+    // e's kernel is transposed, as TransposeKernel returns it.
+    void DibFilter(struct TFilterEntry e);
+    void SizeBtnClick(QObject* Sender);
+    // A scaled copy of the current picture into R, which the caller tests (R.Bits null: no
+    // picture could be made); the picture operation, not the window's resize().
+    void Resize(std::int32_t NewW, std::int32_t NewH, bool Interpolate, TDib& R);
 
     // ---- passport-photo sheet ----
+    void PrintPassPage(gdi::HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
+                       std::int32_t bottom, bool Printing);
+    void PaintBox3Paint(QObject* Sender);
+    void ZoomEd3Change(QObject* Sender);
 
     // ---- scanning ----
 
