@@ -1,0 +1,27 @@
+#pragma once
+// The current user's part of the registry: one INI file of our own in the user's configuration
+// folder ($XDG_CONFIG_HOME, else ~/.config), one section per key named as the key is
+// ("Software\murvel2\TResizeForm"), string values under their own names. A missing, unreadable
+// or damaged store reads as holding nothing (or what is still legible of it), so callers keep
+// their designed defaults. Writes replace the whole file at once: a reader never sees half of
+// one, and a failed write leaves the old store as it was.
+#include <QString>
+
+#include "platform/registry/ini_text.h"
+
+namespace registry {
+
+// The store's file, found afresh at each call (tests point XDG_CONFIG_HOME elsewhere).
+QString StoreFile();
+
+// "Software\" followed by the running program's file name without its extension.
+QString ProgramKey();
+
+// The values of one key in stored order; empty when the store or the key is missing.
+Values ReadKey(const QString& key);
+
+// Sets the given values of `key` (adding the key and values that are missing) and keeps all
+// else in the store. False when a name cannot be stored or the file cannot be written.
+bool WriteKey(const QString& key, const Values& values);
+
+} // namespace registry

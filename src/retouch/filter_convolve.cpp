@@ -1,0 +1,112 @@
+#include "retouch/filter_convolve.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "image/dib_access.h"
+#include "platform/zelbrix/codec.h"
+#include "retouch/filter_row_bands.h"
+
+namespace {
+
+std::uint8_t* storedRow(const TDib& dib, std::int32_t r)
+{
+    return dib.Bits + std::int64_t(r) * dib.BytesPerLine;
+}
+
+// One non-zero weight of the window.
+struct Tap {
+    std::int32_t row;    // window row, 0 at the top
+    std::int32_t column; // window column, 0 at the left
+    std::uint32_t weight;
+};
+
+std::vector<Tap> tapsOf(const TFilterEntry& transposed)
+{
+    std::vector<Tap> taps;
+    for (std::int32_t r = 0; r < 5; ++r)
+        for (std::int32_t c = 0; c < 5; ++c)
+            if (const std::int32_t w = transposed.Kernel[c][r]; w != 0)
+                taps.push_back({r, c, std::uint32_t(w)});
+    return taps;
+}
+
+} // namespace
+
+TFilterEntry TransposeKernel(const TFilterEntry& e)
+{
+    TFilterEntry t = e;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            t.Kernel[r][c] = e.Kernel[c][r];
+    return t;
+}
+
+void FillFilterBorder(const TDib& picture, TDib& bordered, const FilterProgress& progress)
+{
+    const std::int32_t W = DibWidth(picture);
+    const std::int32_t H = DibHeight(picture);
+    const std::size_t rowBytes = std::size_t(3) * W;
+    for (std::int32_t s = 0; s < H; ++s) {
+        progress(zelbrix::rowPercent(s, H));
+        std::memcpy(storedRow(bordered, s + 2) + 6, storedRow(picture, s), rowBytes);
+    }
+    const std::size_t wholeRow = std::size_t(bordered.BytesPerLine);
+    for (std::int32_t r : {0, 1})
+        std::memcpy(storedRow(bordered, r), storedRow(bordered, 2), wholeRow);
+    for (std::int32_t r : {H + 2, H + 3})
+        std::memcpy(storedRow(bordered, r), storedRow(bordered, H + 1), wholeRow);
+    for (std::int32_t r = 0; r < H + 4; ++r) {
+        std::uint8_t* row = storedRow(bordered, r);
+        for (std::int32_t x : {0, 1})
+            std::memcpy(row + 3 * x, row + 6, 3);
+        for (std::int32_t x : {W + 2, W + 3})
+            std::memcpy(row + std::size_t(3) * x, row + std::size_t(3) * (W + 1), 3);
+    }
+}
+
+void ConvolveFromBorder(const TDib& bordered, const TFilterEntry& transposed, TDib& picture,
+                        const FilterProgress& progress)
+{
+    const std::int32_t W = DibWidth(picture);
+    const std::int32_t H = DibHeight(picture);
+    const std::int32_t copyHeight = H + 4;
+    const std::int32_t bytes = 3 * W;
+    const std::vector<Tap> taps = tapsOf(transposed);
+    const std::int32_t divisor = transposed.Divisor;
+    const std::int32_t bias = transposed.Bias;
+
+    const int workers = RowBandWorkers();
+    std::vector<std::vector<std::uint32_t>> sums(static_cast<std::size_t>(workers),
+                                                 std::vector<std::uint32_t>(static_cast<std::size_t>(bytes)));
+    RunRowBands(H, workers, progress, [&](std::int32_t y, int worker) {
+        // The sums run over whole rows, one weight at a time, so that the compiler can work on
+        // many bytes at once. They wrap as 32-bit integers do; the table's weights never get
+        // near that (at most 25 x 98 x 255).
+        std::uint32_t* sum = sums[std::size_t(worker)].data();
+        std::fill_n(sum, bytes, 0u);
+        for (const Tap& t : taps) {
+            // Copy row y + t.row counted from the top of the copy.
+            const std::uint8_t* in = storedRow(bordered, copyHeight - 1 - (y + t.row)) + 3 * t.column;
+            const std::uint32_t w = t.weight;
+            for (std::int32_t i = 0; i < bytes; ++i)
+                sum[i] += w * in[i];
+        }
+        std::uint8_t* out = storedRow(picture, H - 1 - y);
+        for (std::int32_t i = 0; i < bytes; ++i) {
+            const std::int32_t v = std::int32_t(sum[i]) / divisor + bias;
+            out[i] = std::uint8_t(std::clamp(v, 0, 255));
+        }
+    });
+}
+
+void RestoreFromBorder(const TDib& bordered, TDib& picture, const FilterProgress& progress)
+{
+    const std::int32_t H = DibHeight(picture);
+    const std::size_t rowBytes = std::size_t(3) * DibWidth(picture);
+    for (std::int32_t s = 0; s < H; ++s) {
+        progress(zelbrix::rowPercent(s, H));
+        std::memcpy(storedRow(picture, s), storedRow(bordered, s + 2) + 6, rowBytes);
+    }
+}

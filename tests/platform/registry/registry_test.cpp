@@ -1,0 +1,230 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/registry/registry.h"
+#include "platform/registry/stored_properties.h"
+#include "platform/registry/window_placement.h"
+#include "support/case_names.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\murvel2\\TResizeForm");
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString dataOf(const registry::Values& values, const QString& name)
+{
+    const registry::Value* v = registry::FindValue(values, name);
+    return v ? v->data : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+// Every test works in a configuration folder of its own.
+class RegistryStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+
+    QTemporaryDir config;
+    QByteArray previous;
+};
+
+TEST_F(RegistryStore, LivesInTheConfigurationFolderWithKeysAndNamesAsGiven)
+{
+    EXPECT_EQ(registry::StoreFile(), config.path() + "/murvello/registry.ini");
+    ASSERT_TRUE(registry::WriteKey(kKey, {registry::BoolProperty("SverhCheck.Checked", true),
+                                          registry::BoolProperty("InterpolCheck.Checked", false)}));
+    EXPECT_EQ(readFile(registry::StoreFile()),
+              "[Software\\murvel2\\TResizeForm]\nSverhCheck_Checked=True\nInterpolCheck_Checked=False\n");
+    const registry::Values back = registry::ReadKey(kKey);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(registry::StoredBoolProperty(back, "SverhCheck.Checked"), true);
+    EXPECT_EQ(registry::StoredBoolProperty(back, "InterpolCheck.Checked"), false);
+}
+
+TEST_F(RegistryStore, TheProgramKeyIsTheProgramFileNameWithoutExtension)
+{
+    EXPECT_EQ(registry::ProgramKey(),
+              "Software\\" + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    EXPECT_EQ(registry::ProgramKey(), "Software\\test_registry");
+}
+
+TEST_F(RegistryStore, ARelativeConfigurationFolderIsIgnored)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", config.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(registry::StoreFile(), config.path() + "/.config/murvello/registry.ini");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(registry::StoreFile(), config.path() + "/.config/murvello/registry.ini");
+    qputenv("HOME", home);
+}
+
+TEST_F(RegistryStore, AWriteUpdatesItsValuesAndKeepsEverythingElse)
+{
+    ASSERT_TRUE(registry::WriteKey("Software\\other", {{"A", "1"}}));
+    ASSERT_TRUE(registry::WriteKey(kKey, {{"SverhCheck_Checked", "True"}, {"ShowCmd", "1"}}));
+    // Names compare without regard to case; the stored spelling stays.
+    ASSERT_TRUE(registry::WriteKey("software\\MURVEL2\\tresizeform", {{"showcmd", "3"}, {"Visible", "0"}}));
+
+    const registry::Values values = registry::ReadKey(kKey);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].name, "SverhCheck_Checked");
+    EXPECT_EQ(values[1].name, "ShowCmd");
+    EXPECT_EQ(values[1].data, "3");
+    EXPECT_EQ(dataOf(values, "visible"), "0");
+    EXPECT_EQ(dataOf(registry::ReadKey("Software\\other"), "A"), "1");
+    EXPECT_TRUE(readFile(registry::StoreFile()).startsWith("[Software\\other]\nA=1\n\n[Software\\murvel2\\TResizeForm]\n"));
+}
+
+TEST_F(RegistryStore, ValuesKeepSpacesBackslashesAndLineBreaks)
+{
+    const QString awkward = QStringLiteral(" C:\\Bilder\\n\nzweite Zeile\r\\ =x ");
+    ASSERT_TRUE(registry::WriteKey(kKey, {{"Pfad", awkward}, {"Leer", ""}}));
+    const registry::Values values = registry::ReadKey(kKey);
+    EXPECT_EQ(dataOf(values, "Pfad"), awkward);
+    EXPECT_EQ(dataOf(values, "Leer"), "");
+    EXPECT_EQ(readFile(registry::StoreFile()).count('\n'), 3) << "every value on one line";
+}
+
+TEST_F(RegistryStore, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten)
+{
+    ASSERT_TRUE(registry::WriteKey(kKey, {{"A", "1"}}));
+    const QByteArray before = readFile(registry::StoreFile());
+    for (const registry::Values& bad : {registry::Values{{"B=C", "x"}}, registry::Values{{"Zwei\nZeilen", "x"}},
+                                        registry::Values{{"", "x"}}, registry::Values{{"[X]", "x"}},
+                                        registry::Values{{"A", "1"}, {" B", "x"}}})
+        EXPECT_FALSE(registry::WriteKey(kKey, bad)) << bad.back().name.toStdString();
+    EXPECT_FALSE(registry::WriteKey("Software\\x]y", {{"A", "1"}}));
+    EXPECT_FALSE(registry::WriteKey("", {{"A", "1"}}));
+    EXPECT_EQ(readFile(registry::StoreFile()), before);
+}
+
+TEST_F(RegistryStore, AMissingStoreReadsAsEmpty)
+{
+    EXPECT_TRUE(registry::ReadKey(kKey).empty());
+    EXPECT_FALSE(QFile::exists(registry::StoreFile())) << "reading creates nothing";
+}
+
+TEST_F(RegistryStore, ADamagedStoreYieldsWhatIsStillLegibleAndIsMendedByTheNextWrite)
+{
+    static const char damaged[] = "ShowCmd=3\n"                       // outside any key
+                                  "[Software\\murvel2\\TResizeForm\n"   // no closing bracket
+                                  "\xff\xfe\x00\x01 garbage\n"
+                                  "[Software\\murvel2\\TResizeForm]\r\n"
+                                  "no value here\r\n"
+                                  "=lost\r\n"
+                                  "InterpolCheck_Checked=False\r\n"
+                                  "SverhCheck_Checked=Vielleicht";
+    writeFile(registry::StoreFile(), QByteArray(damaged, sizeof damaged - 1));
+    registry::Values values = registry::ReadKey(kKey);
+    EXPECT_EQ(values.size(), 2u);
+    EXPECT_EQ(registry::StoredBoolProperty(values, "InterpolCheck.Checked"), false);
+    EXPECT_EQ(registry::StoredBoolProperty(values, "SverhCheck.Checked"), std::nullopt);
+    EXPECT_EQ(registry::StoredShowCmd(values), std::nullopt);
+
+    ASSERT_TRUE(registry::WriteKey(kKey, {registry::BoolProperty("SverhCheck.Checked", true)}));
+    EXPECT_EQ(readFile(registry::StoreFile()),
+              "[Software\\murvel2\\TResizeForm]\nInterpolCheck_Checked=False\nSverhCheck_Checked=True\n");
+}
+
+TEST_F(RegistryStore, AnOversizedStoreIsNotRead)
+{
+    QByteArray big = "[Software\\murvel2\\TResizeForm]\nShowCmd=3\n";
+    big += QByteArray(2 << 20, ';');
+    writeFile(registry::StoreFile(), big);
+    EXPECT_TRUE(registry::ReadKey(kKey).empty());
+}
+
+TEST_F(RegistryStore, AStoreThatCannotBeWrittenFailsQuietly)
+{
+    // The configuration folder is a file: no folder for the store can be made.
+    writeFile(config.filePath("file"), "x");
+    qputenv("XDG_CONFIG_HOME", config.filePath("file").toUtf8());
+    EXPECT_FALSE(registry::WriteKey(kKey, {{"A", "1"}}));
+    EXPECT_TRUE(registry::ReadKey(kKey).empty());
+}
+
+TEST(WindowPlacementValues, NamesAndFormats)
+{
+    registry::WindowPlacement p;
+    p.showCmd = registry::SW_SHOWNORMAL;
+    p.normalPosition = QRect(487, 416, 314, 217);
+    p.pixelsPerInch = 96;
+    p.visible = true;
+    p.screen = QSize(1280, 1024);
+    const registry::Values values = registry::PlacementValues(p);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"Flags", "0"},
+        {"ShowCmd", "1"},
+        {"MinMaxPos", "-1,-1,-1,-1"},
+        {"MinMaxPos(1280x1024)", "-1,-1,-1,-1"},
+        {"NormPos", "487,416,801,633"},
+        {"NormPos(1280x1024)", "487,416,801,633"},
+        {"PixelsPerInch", "96"},
+        {"Visible", "1"},
+    };
+    ASSERT_EQ(values.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(values[i].name, expected[i].first);
+        EXPECT_EQ(values[i].data, expected[i].second);
+    }
+    p.visible = false;
+    EXPECT_EQ(dataOf(registry::PlacementValues(p), "Visible"), "0");
+}
+
+struct StoredText {
+    const char* text;
+    std::optional<bool> checked;
+    std::optional<int> showCmd;
+};
+
+class StoredValueText : public ::testing::TestWithParam<StoredText> {};
+
+TEST_P(StoredValueText, ReadsOnlyWhatItCanTake)
+{
+    const StoredText& c = GetParam();
+    const registry::Values values = {{"SverhCheck_Checked", c.text}, {"ShowCmd", c.text}};
+    EXPECT_EQ(registry::StoredBoolProperty(values, "SverhCheck.Checked"), c.checked);
+    EXPECT_EQ(registry::StoredShowCmd(values), c.showCmd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredValueText,
+                         ::testing::Values(StoredText{"True", true, std::nullopt},
+                                           StoredText{"False", false, std::nullopt},
+                                           StoredText{"true", true, std::nullopt},
+                                           StoredText{" FALSE ", false, std::nullopt},
+                                           StoredText{"1", std::nullopt, 1},
+                                           StoredText{"3", std::nullopt, 3},
+                                           StoredText{"", std::nullopt, std::nullopt},
+                                           StoredText{"Ja", std::nullopt, std::nullopt},
+                                           StoredText{"3x", std::nullopt, std::nullopt}),
+                         testsupport::CaseNumber());
+
+TEST(StoredProperties, APropertyPathIsStoredWithAnUnderscoreForTheDot)
+{
+    EXPECT_EQ(registry::PropertyValueName("InterpolCheck.Checked"), "InterpolCheck_Checked");
+    EXPECT_EQ(registry::BoolProperty("SverhCheck.Checked", false).data, "False");
+    EXPECT_EQ(registry::StoredBoolProperty({}, "SverhCheck.Checked"), std::nullopt);
+}
