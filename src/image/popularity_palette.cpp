@@ -1,0 +1,94 @@
+#include "image/popularity_palette.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "image/dib_access.h"
+
+namespace {
+
+constexpr int kKeys = 32768;
+
+} // namespace
+
+void SortHistogram(std::uint16_t* ColourCounts, std::uint16_t* ColourKeys, int L, int R)
+{
+    // The two parts of a partition are sorted apart from each other, so the smaller is sorted
+    // by recursion and the larger by the loop: the same order, at a stack depth of log n.
+    while (L < R) {
+        int i = L;
+        int j = R;
+        const std::uint16_t p = ColourCounts[(L + R) / 2];
+        do {
+            while (ColourCounts[i] < p)
+                ++i;
+            while (p < ColourCounts[j])
+                --j;
+            if (i <= j) {
+                std::swap(ColourCounts[i], ColourCounts[j]);
+                std::swap(ColourKeys[i], ColourKeys[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - L < R - i) {
+            if (L < j)
+                SortHistogram(ColourCounts, ColourKeys, L, j);
+            L = i;
+        } else {
+            if (i < R)
+                SortHistogram(ColourCounts, ColourKeys, i, R);
+            R = j;
+        }
+    }
+}
+
+bool PopularityPalette(TDib Picture, int Count, int Shift, PopularColourList& PopularColours,
+                       const zelbrix::Progress& progress)
+{
+    std::unique_ptr<std::uint16_t[]> ColourCounts(new (std::nothrow) std::uint16_t[kKeys]());
+    std::unique_ptr<std::uint16_t[]> ColourKeys(new (std::nothrow) std::uint16_t[kKeys]);
+    if (!ColourCounts || !ColourKeys)
+        return false;
+    progress(0);
+    for (int k = 0; k < kKeys; ++k)
+        ColourKeys[std::size_t(k)] = std::uint16_t(k);
+
+    const int width = DibWidth(Picture);
+    const int height = DibHeight(Picture);
+    const bool direct = DibBitCount(Picture) == 24;
+    std::uint16_t* counts = ColourCounts.get();
+    for (int r = 0; r < height; ++r) {
+        progress(zelbrix::rowPercent(r, height));
+        const std::uint8_t* row = Picture.Bits + std::int64_t(r) * Picture.BytesPerLine;
+        for (int x = 0; x < width; ++x) {
+            int red, green, blue;
+            if (direct) {
+                blue = row[3 * x];
+                green = row[3 * x + 1];
+                red = row[3 * x + 2];
+            } else {
+                const gdi::PALETTEENTRY& e = Picture.LogPalette.palPalEntry[row[x]];
+                red = e.peRed;
+                green = e.peGreen;
+                blue = e.peBlue;
+            }
+            const int key = (red >> Shift) * 1024 + (green >> Shift) * 32 + (blue >> Shift);
+            if (counts[key] == 65535)
+                for (int k = 0; k < kKeys; ++k)
+                    counts[k] = std::uint16_t(counts[k] >> 1);
+            ++counts[key];
+        }
+    }
+
+    SortHistogram(counts, ColourKeys.get(), 0, kKeys - 1);
+    for (int k = 0; k < Count; ++k) {
+        const int key = ColourKeys[std::size_t(kKeys - 1 - k)];
+        PopularColours[std::size_t(k)] = {std::uint8_t((key >> 10) << Shift),
+                                          std::uint8_t(((key >> 5) & 31) << Shift),
+                                          std::uint8_t((key & 31) << Shift)};
+    }
+    progress(0);
+    return true;
+}
