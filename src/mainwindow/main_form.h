@@ -326,6 +326,16 @@ public:
     // Draws the picture and the crop frame; also called directly to draw at once.
     void PaintBox2Paint(QObject* Sender);
     void ZoomEd2Change(QObject* Sender);
+    // Makes Cursor, a cursor identifier of the class library, PaintBox2's cursor when it has another.
+    void setcursor_(std::int16_t Cursor);
+    void PaintBox2MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PaintBox2MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PaintBox2MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SchnittBtnClick(QObject* Sender);
+    void FlipHBtnClick(QObject* Sender);
+    void FlipVBtnClick(QObject* Sender);
+    void RotLeftBtnClick(QObject* Sender);
+    void RotRightBtnClick(QObject* Sender);
 
     // ---- saving; brightness and contrast ----
     void SaveBtnClick(QObject* Sender);

@@ -1,0 +1,34 @@
+// Cropping: 8- and 24-bit rows move as bytes; 1- and 4-bit pixels one by one, since a column
+// need not begin on a byte.
+#include <cstring>
+
+#include "retouch/packed_pixels.h"
+#include "retouch/picture_replacement.h"
+
+namespace retouch {
+
+bool CropPicture(TDib& picture, const Rect& rect, const zelbrix::Progress& progress, MakePicture make)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    return ReplaceWithNew(picture, width, height, make, [&](const TDib& old, TDib& made) {
+        const int bits = old.BitmapInfo->bmiHeader.biBitCount;
+        packed::forDepth(bits, [&]<int Bits>() {
+            for (int y = 0; y < height; ++y) {
+                progress(zelbrix::rowPercent(y, height));
+                const std::uint8_t* from = packed::rowFromTop(old, rect.top + y);
+                std::uint8_t* to = packed::rowFromTop(made, y);
+                if constexpr (Bits >= 8) {
+                    // Only the pixel bytes: the new row's padding stays as newdib made it.
+                    constexpr int bytes = Bits / 8;
+                    std::memcpy(to, from + std::int64_t(rect.left) * bytes, std::size_t(width) * bytes);
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        packed::Pixels<Bits>::put(to, x, packed::Pixels<Bits>::get(from, rect.left + x));
+                }
+            }
+        });
+    });
+}
+
+} // namespace retouch
