@@ -3,18 +3,23 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
+#include <QScreen>
+
+#include "mainwindow/main_form.h"
+#include "platform/vcl/paint_box.h"
+#include "platform/vcl/track_bar.h"
+#include "retouch/brightness_backup.h"
 
 THKForm* HKForm = nullptr;
 
 namespace {
 
-QSlider* makeTrackBar(QWidget* parent, int top, int min, int max, int position)
+vcl::TrackBar* makeTrackBar(QWidget* parent, int top, int min, int max, int position)
 {
-    auto* bar = new QSlider(Qt::Horizontal, parent);
+    auto* bar = new vcl::TrackBar(parent);
     bar->setGeometry(96, top, 209, 33);
-    bar->setRange(min, max);
-    bar->setValue(position);
+    bar->SetRange(min, max);
+    bar->SetPosition(position);
     bar->setTickPosition(QSlider::NoTicks);
     return bar;
 }
@@ -49,5 +54,38 @@ THKForm::THKForm(QWidget* parent) : QDialog(parent)
     OkBitBtn1->setDefault(true);
     CancelBitBtn2 = new QPushButton(QStringLiteral("Abbrechen"), this);
     CancelBitBtn2->setGeometry(229, 176, 75, 25);
+
+    // Moving a track bar changes nothing by itself: only the preview and OK apply them.
+    connect(VschauBitBtn4, &QPushButton::clicked, this, [this] { TrackBar1Change(VschauBitBtn4); });
+    connect(BacksetBitBtn3, &QPushButton::clicked, this, [this] { BacksetBitBtn3Click(BacksetBitBtn3); });
+    connect(OkBitBtn1, &QPushButton::clicked, this, [this] { OkBitBtn1Click(OkBitBtn1); });
     connect(CancelBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void THKForm::showEvent(QShowEvent* event)
+{
+    // Centred on the screen rather than on the main window.
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void THKForm::TrackBar1Change(QObject*)
+{
+    RestoreFromBackup(MainForm->Dib, Backup);
+    MainForm->Helligkeit(TrackBar1->Position());
+    MainForm->Kontrast(TrackBar2->Position());
+    MainForm->PaintBox2->Repaint();
+}
+
+void THKForm::BacksetBitBtn3Click(QObject*)
+{
+    TrackBar1->SetPosition(0);
+    TrackBar2->SetPosition(100);
+}
+
+void THKForm::OkBitBtn1Click(QObject* Sender)
+{
+    TrackBar1Change(Sender);
+    accept();
 }
