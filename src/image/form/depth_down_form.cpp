@@ -45,4 +45,25 @@ TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
     BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
     BitBtn2->setGeometry(283, 96, 89, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(OptPalCheck, &vcl::RadioButton::Click, this, [this] { OptPalCheckClick(OptPalCheck); });
+    connect(StdPalCheck, &vcl::RadioButton::Click, this, [this] { StdPalCheckClick(StdPalCheck); });
+}
+
+void TDepthDownForm::OptPalCheckClick(QObject*)
+{
+    ApplyPaletteRule();
+}
+
+void TDepthDownForm::StdPalCheckClick(QObject*)
+{
+    ApplyPaletteRule();
+}
+
+void TDepthDownForm::ApplyPaletteRule()
+{
+    DitherCheck->setEnabled(!OptPalCheck->Checked() && Is8Bit);
+    WinColCheck->setEnabled(OptPalCheck->Checked() && Is8Bit);
+    if (!DitherCheck->isEnabled() && DitherCheck->Checked())
+        FSErrCheck->SetChecked(true);
 }

@@ -16,6 +16,12 @@ class TDepthDownForm : public QDialog {
 public:
     explicit TDepthDownForm(QWidget* parent = nullptr);
 
+    // The two palette radio buttons share one rule: the ordered dither is offered only with the
+    // standard palette and the Windows colours only with the optimised one, both for 8 bits; a
+    // selected dither that is no longer offered gives way to the error diffusion.
+    void OptPalCheckClick(QObject* Sender);
+    void StdPalCheckClick(QObject* Sender);
+
     QGroupBox* GroupBox1{};
     vcl::RadioButton* OptPalCheck{};
     vcl::RadioButton* StdPalCheck{};
@@ -28,7 +34,11 @@ public:
     QPushButton* BitBtn1{};
     QPushButton* BitBtn2{};
 
+    // True while the dialog is shown for an 8-bit target.
     bool Is8Bit{};
+
+private:
+    void ApplyPaletteRule();
 };
 
 extern TDepthDownForm* DepthDownForm;

@@ -1,0 +1,29 @@
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "image/dib_access.h"
+#include "mainwindow/main_form.h"
+#include "platform/vcl/modal.h"
+#include "platform/vcl/paint_box.h"
+#include "retouch/form/depth_change_form.h"
+
+// The colour-count dialog: the picture is raised or lowered to the chosen depth.
+void TMainForm::FTiefeBtnClick(QObject*)
+{
+    const int depth = DibBitCount(Dib);
+    const int item = depth == 4 ? 1 : depth == 8 ? 2 : depth == 24 ? 3 : 0;
+    DepthChangeForm->ColorBox->setCurrentIndex(item);
+    if (!vcl::ShowModal(*DepthChangeForm))
+        return;
+
+    static constexpr int kDepths[] = {1, 4, 8, 24};
+    const int chosen = DepthChangeForm->ColorBox->currentIndex();
+    const int target = chosen >= 0 && chosen < 4 ? kDepths[chosen] : 24;
+    if (target < depth)
+        DepthDownTo(target);
+    else if (target > depth)
+        DepthUpTo(target);
+
+    Tief->setText(QString::number(zweihoch(DibBitCount(Dib))));
+    PaintBox1->Repaint();
+}
