@@ -1,17 +1,17 @@
 #include "retouch/brightness_channels.h"
 
 #include "image/palette_entries.h"
+#include "retouch/filter_row_bands.h"
 
 namespace {
 
-// The percentage before item i of n, passed on only when it changes: the bar changes a hundred
-// times at most, and asking it for every row of a large picture costs more than the row.
-class ItemProgress {
+// Passes a percentage on only when it changes: the bar changes a hundred times at most, and
+// asking it for every row of a large picture costs more than the row.
+class ChangedProgress {
 public:
-    ItemProgress(const zelbrix::Progress& progress, std::int64_t count) : progress_(progress), count_(count) {}
-    void before(std::int64_t item)
+    explicit ChangedProgress(const zelbrix::Progress& progress) : progress_(progress) {}
+    void operator()(int percent)
     {
-        const int percent = count_ <= 1 ? 0 : int(item * 100 / (count_ - 1));
         if (percent != shown_)
             progress_(percent);
         shown_ = percent;
@@ -19,33 +19,32 @@ public:
 
 private:
     const zelbrix::Progress& progress_;
-    std::int64_t count_;
     int shown_ = 0; // the bar shows 0 when a walk begins
 };
 
 void applyToPalette(TDib& dib, int entries, const ChannelTable& table, const zelbrix::Progress& progress)
 {
-    ItemProgress bar(progress, entries);
+    ChangedProgress bar(progress);
     for (int i = 0; i < entries; ++i) {
-        bar.before(i);
+        bar(zelbrix::rowPercent(i, entries));
         const gdi::PALETTEENTRY& e = dib.LogPalette.palPalEntry[i];
         WritePaletteEntry(dib, i, table[e.peRed], table[e.peGreen], table[e.peBlue]);
     }
     RemakePaletteHandle(dib);
 }
 
+// Rows do not depend on each other, so several threads share them.
 void applyToPixels(TDib& dib, const ChannelTable& table, const zelbrix::Progress& progress)
 {
     const gdi::BITMAPINFOHEADER& h = dib.BitmapInfo->bmiHeader;
     const std::int64_t width = h.biWidth;
-    const std::int64_t height = h.biHeight;
-    ItemProgress bar(progress, height);
-    for (std::int64_t y = 0; y < height; ++y) {
-        bar.before(y);
-        std::uint8_t* row = dib.Bits + (height - 1 - y) * dib.BytesPerLine;
+    const std::int32_t height = h.biHeight;
+    ChangedProgress bar(progress);
+    RunRowBands(height, RowBandWorkers(), [&bar](int percent) { bar(percent); }, [&](std::int32_t y, int) {
+        std::uint8_t* row = dib.Bits + std::int64_t(height - 1 - y) * dib.BytesPerLine;
         for (std::int64_t i = 0; i < 3 * width; ++i)
             row[i] = table[row[i]];
-    }
+    });
 }
 
 } // namespace
