@@ -43,11 +43,10 @@ void TMainForm::ConnectEvents()
          &TMainForm::PassDruckClick);
     bind(SetupBtnPair, &TMainForm::SetupBtnMouseDown, &TMainForm::SetupBtnMouseMove, &TMainForm::SetupBtnMouseUp,
          &TMainForm::BitBtn3Click);
-    // The scanner commands are not built yet: their pairs have the pressed handling only.
     bind(TSetupBtnPair, &TMainForm::TSetupBtnMouseDown, &TMainForm::TSetupBtnMouseMove,
-         &TMainForm::TSetupBtnMouseUp, nullptr);
+         &TMainForm::TSetupBtnMouseUp, &TMainForm::TSetupBtnClick);
     bind(ScanBtnPair, &TMainForm::ScanBtnMouseDown, &TMainForm::ScanBtnMouseMove, &TMainForm::ScanBtnMouseUp,
-         nullptr);
+         &TMainForm::ScanBtnClick);
 
     // Loading.
     DriveComboBox1->SetDirList(DirectoryListBox1);

@@ -25,8 +25,13 @@ void TMainForm::FileListBox1DblClick(QObject*)
                         vcl::MsgButtons::Ok, vcl::MsgIcon::None);
         return;
     }
+    TakeInPicture(loaded);
+}
+
+void TMainForm::TakeInPicture(const TDib& picture)
+{
     deldib(Dib);
-    Dib = loaded;
+    Dib = picture;
 
     Breit->setText(QString::number(DibWidth(Dib)));
     Hoch->setText(QString::number(DibHeight(Dib)));

@@ -361,6 +361,10 @@ public:
     void ZoomEd3Change(QObject* Sender);
 
     // ---- scanning ----
+    void TSetupBtnClick(QObject* Sender);
+    void ScanBtnClick(QObject* Sender);
+    // Makes `picture` the current picture the way a loaded file becomes it (loading.cpp).
+    void TakeInPicture(const TDib& picture);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,6 +19,15 @@ QString statusText(SANE_Status status)
     }
 }
 
+QString openFailureText(const QString& device, SANE_Status status)
+{
+    // An unknown name is the usual answer for a device that has been unplugged since it was chosen.
+    const QString why = status == SANE_STATUS_INVAL
+                            ? QStringLiteral("Bitte prüfen Sie, ob er angeschlossen und eingeschaltet ist.")
+                            : statusText(status);
+    return QStringLiteral("Der Scanner „%1“ konnte nicht geöffnet werden. ").arg(device) + why;
+}
+
 QString failureText(ScanFailure failure, SANE_Status deviceStatus)
 {
     switch (failure) {
