@@ -1,51 +1,22 @@
 // The poster print job: one printer page per printed sheet, row by row or column by column,
 // each with its slice, the guide lines the options ask for and, on inner sheets, the notes in
-// the glue margins. The printer lets the event loop run while it works, so the main window's
-// panels are disabled for the run and a second request is ignored while one runs.
+// the glue margins. The printer lets the event loop run while it works; the run guard keeps
+// the window from changing what the run reads and ignores a second request.
 #include <QProgressBar>
 
 #include "mainwindow/main_form.h"
 #include "platform/gdi/canvas.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
-#include "platform/vcl/message_box.h"
 #include "platform/vcl/picture_button.h"
 #include "poster/form/poster_form_reads.h"
+#include "poster/form/print_run.h"
 #include "poster/guide_lines.h"
 #include "poster/margin_notes.h"
 #include "poster/print_plan.h"
 #include "poster/sheet.h"
 
 namespace {
-
-bool posterRunning = false;
-
-// Keeps the user from changing what the run reads, and gives the panels back at the end.
-class RunGuard {
-public:
-    explicit RunGuard(TMainForm& f) : panels_{f.Panel6, f.Panel7}
-    {
-        posterRunning = true;
-        for (int i = 0; i < 2; ++i) {
-            wasEnabled_[i] = panels_[i] && panels_[i]->isEnabled();
-            if (panels_[i])
-                panels_[i]->setEnabled(false);
-        }
-    }
-    ~RunGuard()
-    {
-        for (int i = 0; i < 2; ++i)
-            if (panels_[i])
-                panels_[i]->setEnabled(wasEnabled_[i]);
-        posterRunning = false;
-    }
-    RunGuard(const RunGuard&) = delete;
-    RunGuard& operator=(const RunGuard&) = delete;
-
-private:
-    QWidget* panels_[2];
-    bool wasEnabled_[2] = {};
-};
 
 // Pixel by pixel, as the lines are defined; the printer turns runs of set pixels into rectangles.
 void setRuns(gdi::Canvas& canvas, const std::vector<poster::GuideRun>& runs)
@@ -88,9 +59,9 @@ void TMainForm::PrintBtnClick(QObject* Sender)
     ResetPictureButton(GoBtn1, GoBtn1Down, GoBtn1Pressed);
     printer::TPrinter& P = printer::Printer();
     // A request that arrives while a job runs (the printer runs the event loop) is ignored.
-    if (posterRunning || P.Printing())
+    if (poster::form::PrintRunning() || P.Printing())
         return;
-    RunGuard guard(*this);
+    poster::form::PrintRunGuard guard(*this);
 
     int counter = 0;
     ProgressBar1->setValue(0);
@@ -139,11 +110,7 @@ void TMainForm::PrintBtnClick(QObject* Sender)
         if (jobOpen)
             P.EndDoc();
     } catch (const printer::PrinterError& e) {
-        // The pages of a failed run are discarded: no half poster comes out of the printer.
-        if (P.Printing())
-            P.Abort();
-        ProgressBar1->setValue(0);
-        vcl::MessageBox(this, e.message(), QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+        poster::form::FailPrintRun(*this, ProgressBar1, e);
         return;
     }
     ProgressBar1->setValue(0);

@@ -1,0 +1,52 @@
+// The passport sheet's print: one job of one page, white, with the photos tiled over the whole
+// printable page.
+#include <QProgressBar>
+
+#include "image/dib_access.h"
+#include "mainwindow/main_form.h"
+#include "platform/gdi/canvas.h"
+#include "platform/printer/printer.h"
+#include "platform/vcl/picture_button.h"
+#include "platform/vcl/spin_edit.h"
+#include "poster/form/poster_form_reads.h"
+#include "poster/form/print_run.h"
+#include "poster/passport_size.h"
+#include "poster/passport_tiling.h"
+
+void TMainForm::PassDruckClick(QObject* Sender)
+{
+    (void)Sender;
+    ResetPictureButton(GoBtn2, GoBtn2Down, GoBtn2Pressed);
+    printer::TPrinter& P = printer::Printer();
+    // A request that arrives while a job runs (the printer runs the event loop) is ignored.
+    if (poster::form::PrintRunning() || P.Printing())
+        return;
+    poster::form::PrintRunGuard guard(*this);
+
+    try {
+        const poster::Size page = poster::form::printablePage();
+        P.Title = QStringLiteral("Murvello Passbilder");
+        P.BeginDoc();
+        gdi::Canvas& canvas = P.Canvas();
+        canvas.Pen.Color = gdi::RGB(255, 255, 255);
+        canvas.Brush.Color = gdi::RGB(255, 255, 255);
+        canvas.Pen.Mode = gdi::R2_COPYPEN;
+        canvas.Rectangle(0, 0, page.width, page.height);
+
+        // The preview's count stays: it is the divisor of the progress.
+        PassWidth = Breit3ED->Value();
+        PassHeight = poster::passHeightFraction(DibWidth(Dib), DibHeight(Dib), PassWidth,
+                                                page.width, page.height);
+        PassSpacing = SpaceED->Value();
+        PassBorder = Rand3ED->Value();
+        if (poster::passportTilingPossible({PassWidth, PassHeight, PassSpacing, PassBorder}))
+            PrintPassPage(P.Canvas().Handle(), 0, 0, page.width, page.height, true);
+
+        Print3Pro->setValue(100);
+        P.EndDoc();
+    } catch (const printer::PrinterError& e) {
+        poster::form::FailPrintRun(*this, Print3Pro, e);
+        return;
+    }
+    Print3Pro->setValue(0);
+}

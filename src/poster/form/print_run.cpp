@@ -1,0 +1,49 @@
+#include "poster/form/print_run.h"
+
+#include <QProgressBar>
+
+#include "mainwindow/main_form.h"
+#include "platform/printer/printer.h"
+#include "platform/vcl/message_box.h"
+
+namespace poster::form {
+
+namespace {
+
+bool running = false;
+
+} // namespace
+
+bool PrintRunning()
+{
+    return running;
+}
+
+PrintRunGuard::PrintRunGuard(TMainForm& form) : panels_{form.Panel6, form.Panel7}
+{
+    running = true;
+    for (int i = 0; i < 2; ++i) {
+        wasEnabled_[i] = panels_[i] && panels_[i]->isEnabled();
+        if (panels_[i])
+            panels_[i]->setEnabled(false);
+    }
+}
+
+PrintRunGuard::~PrintRunGuard()
+{
+    for (int i = 0; i < 2; ++i)
+        if (panels_[i])
+            panels_[i]->setEnabled(wasEnabled_[i]);
+    running = false;
+}
+
+void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error)
+{
+    printer::TPrinter& p = printer::Printer();
+    if (p.Printing())
+        p.Abort();
+    bar->setValue(0);
+    vcl::MessageBox(&form, error.message(), QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+}
+
+} // namespace poster::form

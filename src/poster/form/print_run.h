@@ -1,0 +1,37 @@
+#pragma once
+// What the main window's print jobs (the poster and the passport sheet) share. The printer lets
+// the event loop run while it works, so for the length of a run the tabs and the bottom bar are
+// disabled (nothing the run reads can be changed or freed) and a second print request, of
+// either job, is ignored.
+class QProgressBar;
+class QWidget;
+class TMainForm;
+
+namespace printer {
+class PrinterError;
+}
+
+namespace poster::form {
+
+// True while a print run of the main window is under way.
+bool PrintRunning();
+
+// Marks a run and disables the window's panels for its length; gives them back as they were.
+class PrintRunGuard {
+public:
+    explicit PrintRunGuard(TMainForm& form);
+    ~PrintRunGuard();
+    PrintRunGuard(const PrintRunGuard&) = delete;
+    PrintRunGuard& operator=(const PrintRunGuard&) = delete;
+
+private:
+    QWidget* panels_[2];
+    bool wasEnabled_[2] = {};
+};
+
+// Ends a run that failed: the job, when it is still open, is aborted (its pages are discarded,
+// no half result comes out of the printer), the run's bar goes back to 0, and the printer's
+// message is shown.
+void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error);
+
+} // namespace poster::form
