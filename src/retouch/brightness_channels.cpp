@@ -1,5 +1,7 @@
 #include "retouch/brightness_channels.h"
 
+#include <algorithm>
+
 #include "image/palette_entries.h"
 #include "retouch/filter_row_bands.h"
 
@@ -33,14 +35,17 @@ void applyToPalette(TDib& dib, int entries, const ChannelTable& table, const zel
     RemakePaletteHandle(dib);
 }
 
-// Rows do not depend on each other, so several threads share them.
+// Rows do not depend on each other, so several threads share the rows of a large picture; a
+// thread is worth its start and its meetings only for a few megabytes of rows.
 void applyToPixels(TDib& dib, const ChannelTable& table, const zelbrix::Progress& progress)
 {
     const gdi::BITMAPINFOHEADER& h = dib.BitmapInfo->bmiHeader;
     const std::int64_t width = h.biWidth;
     const std::int32_t height = h.biHeight;
+    constexpr std::int64_t kBytesPerWorker = std::int64_t(4) << 20;
+    const int workers = int(std::min<std::int64_t>(RowBandWorkers(), 1 + 3 * width * height / kBytesPerWorker));
     ChangedProgress bar(progress);
-    RunRowBands(height, RowBandWorkers(), [&bar](int percent) { bar(percent); }, [&](std::int32_t y, int) {
+    RunRowBands(height, workers, [&bar](int percent) { bar(percent); }, [&](std::int32_t y, int) {
         std::uint8_t* row = dib.Bits + std::int64_t(height - 1 - y) * dib.BytesPerLine;
         for (std::int64_t i = 0; i < 3 * width; ++i)
             row[i] = table[row[i]];

@@ -80,15 +80,22 @@ INSTANTIATE_TEST_SUITE_P(Depths, PalettedPicture, ::testing::Values(1, 4, 8), te
 
 TEST(ApplyChannelTable, TrueColourChangesEveryColourByteButNotThePadding)
 {
-    // 5 pixels are 15 colour bytes in a stored row of 16.
-    TDib dib = makePicture(5, 3, 24);
-    ASSERT_EQ(dib.BytesPerLine, 16);
-    const std::vector<std::uint8_t> before = pixels(dib);
-    ApplyChannelTable(dib, invertTable(), [](int) {});
-    const std::vector<std::uint8_t> after = pixels(dib);
-    for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(after[i], i % 16 < 15 ? 255 - before[i] : before[i]) << "byte " << i;
-    deldib(dib);
+    // 5 pixels are 15 colour bytes in a stored row of 16; 2401 are 7203 in 7204, and 601 such
+    // rows (4 MB) are shared among threads.
+    for (const int width : {5, 2401}) {
+        const int height = width == 5 ? 3 : 601;
+        TDib dib = makePicture(width, height, 24);
+        const std::size_t stride = std::size_t(dib.BytesPerLine);
+        ASSERT_EQ(stride, 3u * width + 1);
+        const std::vector<std::uint8_t> before = pixels(dib);
+        ApplyChannelTable(dib, invertTable(), [](int) {});
+        const std::vector<std::uint8_t> after = pixels(dib);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            wrong += after[i] != (i % stride < stride - 1 ? 255 - before[i] : before[i]);
+        EXPECT_EQ(wrong, 0u) << width;
+        deldib(dib);
+    }
 }
 
 TEST(ApplyChannelTable, ProgressCountsEntriesOrRowsFromZeroBackToZero)
@@ -96,6 +103,16 @@ TEST(ApplyChannelTable, ProgressCountsEntriesOrRowsFromZeroBackToZero)
     TDib rows = makePicture(4, 5, 24);
     EXPECT_EQ(progressOf(rows, BrightnessTable(10)), (std::vector<int>{0, 25, 50, 75, 100, 0}));
     deldib(rows);
+
+    // 601 rows step by one percent; at 4 MB they are shared among threads, and still report in
+    // row order.
+    TDib tall = makePicture(2401, 601, 24);
+    std::vector<int> rising(101);
+    for (int p = 0; p <= 100; ++p)
+        rising[p] = p;
+    rising.push_back(0);
+    EXPECT_EQ(progressOf(tall, BrightnessTable(10)), rising);
+    deldib(tall);
 
     // A single row divides by nothing: the bar stays at 0.
     TDib oneRow = makePicture(7, 1, 24);
