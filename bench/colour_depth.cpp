@@ -1,6 +1,5 @@
 // Colour reduction of a 6000 x 4000 photo to 8 bits by each method and palette, and the error
 // diffusion on its own onto the halftone palette.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include "image/depth_reduction.h"
@@ -85,12 +84,4 @@ BENCHMARK(BM_FloydSteinbergDither)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -2,7 +2,6 @@
 // the progress of the loops, and refusals that leave nothing behind.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 #include "image/depth_reduction.h"
@@ -22,16 +21,6 @@ const zelbrix::Progress record = [](int percent) { recorded.push_back(percent); 
 constexpr ReductionChoices kNearestStd{ReductionMethod::NearestColour, false, false};
 constexpr ReductionChoices kDitherStd{ReductionMethod::OrderedDither, false, false};
 constexpr ReductionChoices kErrorStd{ReductionMethod::FloydSteinberg, false, false};
-
-TDib randomDirect(int width, int height, unsigned seed)
-{
-    std::mt19937 random(seed);
-    TDib dib = depth_test::makeDirect(width, height, {0, 0, 0});
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            setpixel(dib, x, y, random() & 0xFFFFFF);
-    return dib;
-}
 
 struct ThresholdCase {
     int bits;
@@ -73,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, ThresholdToOneBit,
 // Nearest entry and ordered dither write stored rows directly; an odd width checks the nibbles.
 TEST(ReduceDepth, NearestEntryAndOrderedDitherPixelForPixel)
 {
-    TDib source = randomDirect(9, 5, 3);
+    TDib source = depth_test::makeRandomDirect(9, 5, 3);
     const struct {
         int target;
         ReductionChoices choices;
@@ -121,7 +110,7 @@ TEST(ReduceDepth, EightBitSourceToFourBitsByNearestEntry)
 // Error diffusion serves the Floyd-Steinberg choice everywhere and the ordered dither for 1 bit.
 TEST(ReduceDepth, ErrorDiffusionWhereChosenAndForOrderedDitherToOneBit)
 {
-    TDib source = randomDirect(11, 6, 8);
+    TDib source = depth_test::makeRandomDirect(11, 6, 8);
     const struct {
         int target;
         ReductionChoices choices;
@@ -167,7 +156,7 @@ TEST(ReduceDepth, ProgressOfEveryLoopThatRuns)
 // nothing at all.
 TEST(ReduceDepth, FreesWhatItMakesAndRefusesOtherPairs)
 {
-    TDib direct = randomDirect(6, 6, 1);
+    TDib direct = depth_test::makeRandomDirect(6, 6, 1);
     TDib eight = depth_test::makePaletted(6, 6, 8, {{1, 2, 3}});
     TDib four = depth_test::makePaletted(6, 6, 4, {{1, 2, 3}});
     const int objects = gdi::LiveObjectCount();

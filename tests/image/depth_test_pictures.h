@@ -2,6 +2,7 @@
 // Pictures for the colour-depth tests: made through the library, with chosen palettes and pixels.
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -38,6 +39,18 @@ inline TDib makeDirect(int width, int height, Rgb colour)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             setpixel(dib, x, y, packed(colour));
+    return dib;
+}
+
+// A 24-bit picture of random colours, the same for the same seed. Free with deldib.
+inline TDib makeRandomDirect(int width, int height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    TDib dib;
+    newdib(dib, width, height, 24, nullptr, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            setpixel(dib, x, y, random() & 0xFFFFFF);
     return dib;
 }
 

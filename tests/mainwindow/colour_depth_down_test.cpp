@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include <random>
-
 #include "colour_depth_fixture.h"
 #include "image/dib_access.h"
 #include "image/httables.h"
@@ -15,16 +13,6 @@
 namespace {
 
 using depth_test::Rgb;
-
-TDib randomDirect(int width, int height)
-{
-    std::mt19937 random(17);
-    TDib dib = depth_test::makeDirect(width, height, {0, 0, 0});
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            setpixel(dib, x, y, random() & 0xFFFFFF);
-    return dib;
-}
 
 struct Enabled {
     bool palettes, dither, nearAndError, winCol, is8Bit;
@@ -101,7 +89,7 @@ TEST_F(ColourDepthTest, PaletteRuleMovesADitherThatIsNoLongerOffered)
 // nearest entry, and for 1 bit, where it means error diffusion.
 TEST_F(ColourDepthTest, SelectionsStayBetweenReductions)
 {
-    usePicture(randomDirect(7, 4));
+    usePicture(depth_test::makeRandomDirect(7, 4, 17));
     const std::uint8_t* originalBits = form->Dib.Bits;
     std::vector<Rgb> original;
     for (int y = 0; y < 4; ++y)
