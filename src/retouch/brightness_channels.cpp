@@ -1,9 +1,6 @@
 #include "retouch/brightness_channels.h"
 
-#include <algorithm>
-
 #include "image/palette_entries.h"
-#include "retouch/filter_row_bands.h"
 
 namespace {
 
@@ -35,21 +32,20 @@ void applyToPalette(TDib& dib, int entries, const ChannelTable& table, const zel
     RemakePaletteHandle(dib);
 }
 
-// Rows do not depend on each other, so several threads share the rows of a large picture; a
-// thread is worth its start and its meetings only for a few megabytes of rows.
+// One thread: a table lookup per byte runs at memory speed, and threads that must meet for each
+// band of rows (to keep the progress in row order) lose more than they gain on a busy machine.
 void applyToPixels(TDib& dib, const ChannelTable& table, const zelbrix::Progress& progress)
 {
     const gdi::BITMAPINFOHEADER& h = dib.BitmapInfo->bmiHeader;
     const std::int64_t width = h.biWidth;
-    const std::int32_t height = h.biHeight;
-    constexpr std::int64_t kBytesPerWorker = std::int64_t(4) << 20;
-    const int workers = int(std::min<std::int64_t>(RowBandWorkers(), 1 + 3 * width * height / kBytesPerWorker));
+    const std::int64_t height = h.biHeight;
     ChangedProgress bar(progress);
-    RunRowBands(height, workers, [&bar](int percent) { bar(percent); }, [&](std::int32_t y, int) {
-        std::uint8_t* row = dib.Bits + std::int64_t(height - 1 - y) * dib.BytesPerLine;
+    for (std::int64_t y = 0; y < height; ++y) {
+        bar(zelbrix::rowPercent(y, height));
+        std::uint8_t* row = dib.Bits + (height - 1 - y) * dib.BytesPerLine;
         for (std::int64_t i = 0; i < 3 * width; ++i)
             row[i] = table[row[i]];
-    });
+    }
 }
 
 } // namespace

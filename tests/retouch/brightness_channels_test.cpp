@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, PalettedPicture, ::testing::Values(1, 4, 8), te
 
 TEST(ApplyChannelTable, TrueColourChangesEveryColourByteButNotThePadding)
 {
-    // 5 pixels are 15 colour bytes in a stored row of 16; 2401 are 7203 in 7204, and 601 such
-    // rows (4 MB) are shared among threads.
+    // 5 pixels are 15 colour bytes in a stored row of 16, 2401 are 7203 in 7204.
     for (const int width : {5, 2401}) {
         const int height = width == 5 ? 3 : 601;
         TDib dib = makePicture(width, height, 24);
@@ -104,9 +103,8 @@ TEST(ApplyChannelTable, ProgressCountsEntriesOrRowsFromZeroBackToZero)
     EXPECT_EQ(progressOf(rows, BrightnessTable(10)), (std::vector<int>{0, 25, 50, 75, 100, 0}));
     deldib(rows);
 
-    // 601 rows step by one percent; at 4 MB they are shared among threads, and still report in
-    // row order.
-    TDib tall = makePicture(2401, 601, 24);
+    // 601 rows step by one percent.
+    TDib tall = makePicture(3, 601, 24);
     std::vector<int> rising(101);
     for (int p = 0; p <= 100; ++p)
         rising[p] = p;
