@@ -44,36 +44,50 @@ protected:
         EXPECT_EQ(gdi::LiveObjectCount(), objects);
     }
 
-    std::uint32_t old(int x, int y) const { return getpixel(before.dib, x, y); }
-
-    int bits = 0, W = 0, H = 0;
-    Owned picture;
-    Owned before; // a copy of the picture made before the operation replaced it
-    std::vector<int> progress;
-    int pictures = 0, objects = 0;
-
-    void keepCopy()
-    {
-        before.dib = geometry_test::naive(picture.dib, W, H, [this](int x, int y) { return getpixel(picture.dib, x, y); });
-    }
-
     // Counted once every picture of the test is made.
     void countLive()
     {
         pictures = zelbrix::LivePictureCount();
         objects = gdi::LiveObjectCount();
     }
+
+    std::uint32_t old(int x, int y) const { return getpixel(picture.dib, x, y); }
+
+    // The operation against the naive walk that fills a newWidth x newHeight picture with
+    // newPixel(x, y), read from the picture before the operation.
+    template <typename NewPixel>
+    void expectLikeNaive(bool (*operation)(TDib&, const zelbrix::Progress&, retouch::MakePicture), int newWidth,
+                         int newHeight, NewPixel&& newPixel)
+    {
+        Owned expected(geometry_test::naive(picture.dib, newWidth, newHeight, newPixel));
+        countLive();
+        ASSERT_TRUE(operation(picture.dib, recorder(), newdib));
+        geometry_test::expectSamePicture(picture.dib, expected.dib);
+        EXPECT_EQ(progress, rowPercents(H));
+        expectNothingLeaked();
+    }
+
+    int bits = 0, W = 0, H = 0;
+    Owned picture;
+    std::vector<int> progress;
+    int pictures = 0, objects = 0;
 };
 
 TEST_P(GeometryAgainstNaive, MirrorLeftRightTakesEachRowBackwards)
 {
-    keepCopy();
-    Owned expected(geometry_test::naive(picture.dib, W, H, [this](int x, int y) { return old(W - 1 - x, y); }));
-    countLive();
-    ASSERT_TRUE(retouch::MirrorLeftRight(picture.dib, recorder()));
-    geometry_test::expectSamePicture(picture.dib, expected.dib);
-    EXPECT_EQ(progress, rowPercents(H));
-    expectNothingLeaked();
+    expectLikeNaive(retouch::MirrorLeftRight, W, H, [this](int x, int y) { return old(W - 1 - x, y); });
+}
+
+// new (y, W - 1 - x) = old (x, y)
+TEST_P(GeometryAgainstNaive, RotateLeftMakesTheTopRowTheLeftColumn)
+{
+    expectLikeNaive(retouch::RotateLeft, H, W, [this](int nx, int ny) { return old(W - 1 - ny, nx); });
+}
+
+// new (H - 1 - y, x) = old (x, y)
+TEST_P(GeometryAgainstNaive, RotateRightMakesTheTopRowTheRightColumn)
+{
+    expectLikeNaive(retouch::RotateRight, H, W, [this](int nx, int ny) { return old(ny, H - 1 - nx); });
 }
 
 TEST_P(GeometryAgainstNaive, MirrorTopBottomMovesWholeStoredRows)
@@ -81,7 +95,6 @@ TEST_P(GeometryAgainstNaive, MirrorTopBottomMovesWholeStoredRows)
     // The stored rows with their padding, before the picture is replaced.
     const std::size_t stride = std::size_t(picture.dib.BytesPerLine);
     const std::vector<std::uint8_t> rows(picture.dib.Bits, picture.dib.Bits + stride * H);
-    keepCopy();
     Owned expected(geometry_test::naive(picture.dib, W, H, [this](int x, int y) { return old(x, H - 1 - y); }));
     countLive();
     ASSERT_TRUE(retouch::MirrorTopBottom(picture.dib, recorder()));
@@ -92,30 +105,6 @@ TEST_P(GeometryAgainstNaive, MirrorTopBottomMovesWholeStoredRows)
         EXPECT_EQ(std::memcmp(picture.dib.Bits + (H - 1 - i) * stride, rows.data() + i * stride, stride), 0) << i;
     EXPECT_EQ(std::memcmp(picture.dib.BitmapInfo->bmiColors, expected.dib.BitmapInfo->bmiColors,
                           sizeof(gdi::RGBQUAD) * std::size_t(geometry_test::entriesOf(bits))), 0);
-    EXPECT_EQ(progress, rowPercents(H));
-    expectNothingLeaked();
-}
-
-TEST_P(GeometryAgainstNaive, RotateLeftMakesTheTopRowTheLeftColumn)
-{
-    keepCopy();
-    // new (y, W - 1 - x) = old (x, y)
-    Owned expected(geometry_test::naive(picture.dib, H, W, [this](int nx, int ny) { return old(W - 1 - ny, nx); }));
-    countLive();
-    ASSERT_TRUE(retouch::RotateLeft(picture.dib, recorder()));
-    geometry_test::expectSamePicture(picture.dib, expected.dib);
-    EXPECT_EQ(progress, rowPercents(H));
-    expectNothingLeaked();
-}
-
-TEST_P(GeometryAgainstNaive, RotateRightMakesTheTopRowTheRightColumn)
-{
-    keepCopy();
-    // new (H - 1 - y, x) = old (x, y)
-    Owned expected(geometry_test::naive(picture.dib, H, W, [this](int nx, int ny) { return old(ny, H - 1 - nx); }));
-    countLive();
-    ASSERT_TRUE(retouch::RotateRight(picture.dib, recorder()));
-    geometry_test::expectSamePicture(picture.dib, expected.dib);
     EXPECT_EQ(progress, rowPercents(H));
     expectNothingLeaked();
 }

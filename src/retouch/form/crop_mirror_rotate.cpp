@@ -34,6 +34,13 @@ void runGeometry(TMainForm& f, const std::function<bool(TDib&, const zelbrix::Pr
     f.ProRetusche->setValue(0);
 }
 
+// An operation that makes its picture through the library's newdib.
+template <bool (*Operation)(TDib&, const zelbrix::Progress&, retouch::MakePicture)>
+bool withLibrary(TDib& dib, const zelbrix::Progress& progress)
+{
+    return Operation(dib, progress, newdib);
+}
+
 } // namespace
 
 void TMainForm::SchnittBtnClick(QObject*)
@@ -52,24 +59,20 @@ void TMainForm::SchnittBtnClick(QObject*)
 
 void TMainForm::FlipHBtnClick(QObject*)
 {
-    runGeometry(*this, [](TDib& dib, const zelbrix::Progress& p) { return retouch::MirrorLeftRight(dib, p); },
-                Size::Stays);
+    runGeometry(*this, withLibrary<retouch::MirrorLeftRight>, Size::Stays);
 }
 
 void TMainForm::FlipVBtnClick(QObject*)
 {
-    runGeometry(*this, [](TDib& dib, const zelbrix::Progress& p) { return retouch::MirrorTopBottom(dib, p); },
-                Size::Stays);
+    runGeometry(*this, withLibrary<retouch::MirrorTopBottom>, Size::Stays);
 }
 
 void TMainForm::RotLeftBtnClick(QObject*)
 {
-    runGeometry(*this, [](TDib& dib, const zelbrix::Progress& p) { return retouch::RotateLeft(dib, p); },
-                Size::Changes);
+    runGeometry(*this, withLibrary<retouch::RotateLeft>, Size::Changes);
 }
 
 void TMainForm::RotRightBtnClick(QObject*)
 {
-    runGeometry(*this, [](TDib& dib, const zelbrix::Progress& p) { return retouch::RotateRight(dib, p); },
-                Size::Changes);
+    runGeometry(*this, withLibrary<retouch::RotateRight>, Size::Changes);
 }
