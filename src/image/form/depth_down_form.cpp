@@ -29,7 +29,8 @@ TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
     DitherCheck = new vcl::RadioButton(QStringLiteral("&Dithering für Standart-Palette"), GroupBox2);
     DitherCheck->setGeometry(16, 32, 169, 17);
     FSErrCheck = new vcl::RadioButton(QStringLiteral("&Floyd-Steinberg Fehlerverteilung"), GroupBox2);
-    FSErrCheck->setGeometry(16, 48, 169, 17);
+    // The longest caption needs the group box's full inner width in our substitute font.
+    FSErrCheck->setGeometry(16, 48, 183, 17);
     FSErrCheck->SetChecked(true);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Optionen"), this);
