@@ -9,8 +9,15 @@ namespace retouch {
 
 bool CropPicture(TDib& picture, const Rect& rect, const zelbrix::Progress& progress, MakePicture make)
 {
+    // The window keeps the rectangle inside the picture; a rectangle that is not would make the
+    // rows read memory beyond it, so it makes nothing.
+    const gdi::BITMAPINFOHEADER& h = picture.BitmapInfo->bmiHeader;
+    if (rect.left < 0 || rect.top < 0 || rect.right > h.biWidth || rect.bottom > h.biHeight)
+        return false;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return false;
     return ReplaceWithNew(picture, width, height, make, [&](const TDib& old, TDib& made) {
         const int bits = old.BitmapInfo->bmiHeader.biBitCount;
         packed::forDepth(bits, [&]<int Bits>() {

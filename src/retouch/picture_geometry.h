@@ -17,8 +17,8 @@ using MakePicture = void (*)(TDib& out, int width, int height, int bitCount,
                              const gdi::BITMAPINFO* paletteSource, int entries);
 
 // Keeps the columns rect.left to rect.right - 1 of the rows rect.top to rect.bottom - 1 (y from
-// the top). The rectangle must lie inside the picture and be not empty; the rows walked are the
-// new picture's, top to bottom.
+// the top); the rows walked are the new picture's, top to bottom. A rectangle that is empty or
+// does not lie inside the picture makes nothing and returns false.
 bool CropPicture(TDib& picture, const Rect& rect, const zelbrix::Progress& progress,
                  MakePicture make = newdib);
 // Left to right: new (x, y) := old (W - 1 - x, y); rows walked from the top.

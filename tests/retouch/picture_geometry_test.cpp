@@ -147,9 +147,9 @@ void failToMake(TDib& out, int, int, int, const gdi::BITMAPINFO*, int)
     out = TDib{};
 }
 
-class GeometryWithoutMemory : public ::testing::TestWithParam<int> {};
+class GeometryMakesNothing : public ::testing::TestWithParam<int> {};
 
-TEST_P(GeometryWithoutMemory, EveryOperationLeavesThePictureAsItWas)
+TEST_P(GeometryMakesNothing, WithoutMemoryEveryOperationLeavesThePictureAsItWas)
 {
     const int bits = GetParam();
     Owned picture(geometry_test::makeRandomPicture(11, 6, bits, 5));
@@ -173,7 +173,20 @@ TEST_P(GeometryWithoutMemory, EveryOperationLeavesThePictureAsItWas)
     EXPECT_EQ(gdi::LiveObjectCount(), objects);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, GeometryWithoutMemory, ::testing::Values(1, 4, 8, 24), testsupport::CaseNumber());
+TEST_P(GeometryMakesNothing, CropOutsideThePictureOrEmptyMakesNothing)
+{
+    Owned picture(geometry_test::makeRandomPicture(8, 3, GetParam(), 9));
+    const TDib record = picture.dib;
+    const int pictures = zelbrix::LivePictureCount();
+    const zelbrix::Progress none = [](int) {};
+    for (const retouch::Rect& r : {retouch::Rect{0, 0, 9, 3}, retouch::Rect{0, 0, 8, 4}, retouch::Rect{-1, 0, 8, 3},
+                                   retouch::Rect{2, 1, 2, 3}, retouch::Rect{2, 2, 5, 2}, retouch::Rect{5, 0, 4, 3}})
+        EXPECT_FALSE(retouch::CropPicture(picture.dib, r, none));
+    EXPECT_EQ(std::memcmp(&picture.dib, &record, sizeof record), 0);
+    EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, GeometryMakesNothing, ::testing::Values(1, 4, 8, 24), testsupport::CaseNumber());
 
 class GeometryRoundTrips : public ::testing::TestWithParam<int> {};
 
