@@ -52,4 +52,8 @@ TResizeForm::TResizeForm(QWidget* parent) : QDialog(parent)
     CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
     CancelBtn->setGeometry(222, 156, 75, 25);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(BreitEdit, &vcl::SpinEdit::Change, this, [this] { BreitEditChange(BreitEdit); });
+    connect(HochEdit, &vcl::SpinEdit::Change, this, [this] { HochEditChange(HochEdit); });
+    connect(SverhCheck, &vcl::CheckBox::Click, this, [this] { SverhCheckClick(SverhCheck); });
 }
