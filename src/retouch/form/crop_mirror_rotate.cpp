@@ -47,7 +47,6 @@ void TMainForm::SchnittBtnClick(QObject*)
 {
     const retouch::Rect r{CropRect.left, CropRect.top, CropRect.right, CropRect.bottom};
     if (r.left == r.right || r.top == r.bottom) {
-        ProRetusche->setValue(0);
         vcl::MessageBox(this, QStringLiteral("Sie müssen zuerst einen Bereich mit der Maus aufziehen!"),
                         QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
         ProRetusche->setValue(0);
