@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 
 #include "platform/gdi/gdi.h"
+#include "platform/printer/pdf_file_backend.h"
 #include "platform/printer/printer_device.h"
 #include "platform/printer/qt_printer_backend.h"
 #include "platform/printer/qt_printers.h"
@@ -138,7 +139,7 @@ void TPrinter::UseDefaultPrinter()
     if (queue.isNull())
         UsePdfFile();
     else
-        replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue), QString()));
+        replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue)));
 }
 
 void TPrinter::UseQueue(const QString& queueName)
@@ -146,23 +147,24 @@ void TPrinter::UseQueue(const QString& queueName)
     const QPrinterInfo queue = QPrinterInfo::printerInfo(queueName);
     if (queue.isNull())
         throw PrinterError(QStringLiteral("Der Drucker \"%1\" ist nicht vorhanden.").arg(queueName));
-    replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue), QString()));
+    replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue)));
 }
 
 void TPrinter::UsePdfFile(const QString& outputFolder)
 {
     const QString folder = outputFolder.isEmpty() ? DocumentsFolder() : outputFolder;
-    replaceBackend(std::make_unique<QtPrinterBackend>(PdfFilePrinter(), folder));
+    replaceBackend(std::make_unique<PdfFileBackend>(PdfFilePrinter(), folder));
 }
 
 void TPrinter::UseQtPrinter(std::unique_ptr<QPrinter> printer)
 {
-    QString folder;
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
-        const QString file = printer->outputFileName();
-        folder = file.isEmpty() ? DocumentsFolder() : QFileInfo(file).absolutePath();
+    if (printer->outputFormat() != QPrinter::PdfFormat) {
+        replaceBackend(std::make_unique<QtPrinterBackend>(std::move(printer)));
+        return;
     }
-    replaceBackend(std::make_unique<QtPrinterBackend>(std::move(printer), folder));
+    const QString file = printer->outputFileName();
+    const QString folder = file.isEmpty() ? DocumentsFolder() : QFileInfo(file).absolutePath();
+    replaceBackend(std::make_unique<PdfFileBackend>(std::move(printer), folder));
 }
 
 void TPrinter::UseRasterPages(const RasterPageSetup& setup)

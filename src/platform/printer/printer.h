@@ -1,8 +1,9 @@
 #pragma once
 // The printer object the print jobs use: one current printer with a job title, the printable
-// page size, a job of pages and a canvas over the printer's device context. Two backends sit
-// behind it: the print system (a CUPS queue or a PDF file, through QPrinter) and raster pages
-// kept in memory (for tests). Errors are thrown as PrinterError with a German message.
+// page size, a job of pages and a canvas over the printer's device context. Three backends sit
+// behind it: a CUPS queue (through QPrinter), the PDF file printer (a writer of our own over a
+// QPrinter's page set-up) and raster pages kept in memory (for tests). Errors are thrown as
+// PrinterError with a German message.
 #include <QImage>
 #include <QString>
 #include <functional>

@@ -2,18 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 
-#include "platform/printer/pdf_file_name.h"
+#include "platform/printer/qt_printers.h"
 #include "platform/printer/queue_submission.h"
 
 namespace printer {
 
-QtPrinterBackend::QtPrinterBackend(std::unique_ptr<QPrinter> printer, const QString& pdfFolder)
-    : printer_(std::move(printer)), pdfFolder_(pdfFolder)
-{
-}
+QtPrinterBackend::QtPrinterBackend(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
 QtPrinterBackend::~QtPrinterBackend()
 {
@@ -22,36 +18,7 @@ QtPrinterBackend::~QtPrinterBackend()
 
 RasterPageSetup QtPrinterBackend::geometry() const
 {
-    const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
-    RasterPageSetup g;
-    g.physicalWidth = qRound(paper.width());
-    g.physicalHeight = qRound(paper.height());
-    g.offsetX = qRound(page.left() - paper.left());
-    g.offsetY = qRound(page.top() - paper.top());
-    g.pageWidth = printer_->width();
-    g.pageHeight = printer_->height();
-    g.dpiX = printer_->resolution();
-    g.dpiY = printer_->resolution();
-    return g;
-}
-
-void QtPrinterBackend::openSpool(const QString& title)
-{
-    spoolFile_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("murvello-XXXXXX.pdf")));
-    if (!spoolFile_->open()) {
-        spoolFile_.reset();
-        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
-    }
-    spoolFile_->close();
-    spoolPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    spoolPrinter_->setOutputFormat(QPrinter::PdfFormat);
-    spoolPrinter_->setResolution(printer_->resolution());
-    spoolPrinter_->setPageLayout(printer_->pageLayout());
-    spoolPrinter_->setFullPage(printer_->fullPage());
-    spoolPrinter_->setDocName(title);
-    spoolPrinter_->setCreator(QCoreApplication::applicationName());
-    spoolPrinter_->setOutputFileName(spoolFile_->fileName());
+    return PrinterGeometry(*printer_);
 }
 
 void QtPrinterBackend::closeSpool()
@@ -62,37 +29,38 @@ void QtPrinterBackend::closeSpool()
 
 void QtPrinterBackend::beginDoc(const QString& title)
 {
+    const QString cannotBegin = QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.");
     if (!printer_->isValid())
         throw PrinterError(QStringLiteral("Der gewählte Drucker ist nicht verfügbar."));
     printer_->setDocName(title);
-    if (isQueue()) {
-        openSpool(title);
-    } else {
-        if (!QDir().mkpath(pdfFolder_))
-            throw PrinterError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(pdfFolder_));
-        outputFile_ = PdfFileName(pdfFolder_, title);
-        printer_->setCreator(QCoreApplication::applicationName());
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(outputFile_);
+    spoolFile_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("murvello-XXXXXX.pdf")));
+    if (!spoolFile_->open()) {
+        spoolFile_.reset();
+        throw PrinterError(cannotBegin);
     }
-    if (!painter_.begin(target())) {
+    spoolFile_->close();
+    spoolPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    spoolPrinter_->setOutputFormat(QPrinter::PdfFormat);
+    spoolPrinter_->setResolution(printer_->resolution());
+    spoolPrinter_->setPageLayout(printer_->pageLayout());
+    spoolPrinter_->setFullPage(printer_->fullPage());
+    spoolPrinter_->setDocName(title);
+    spoolPrinter_->setCreator(QCoreApplication::applicationName());
+    spoolPrinter_->setOutputFileName(spoolFile_->fileName());
+    if (!painter_.begin(spoolPrinter_.get())) {
         closeSpool();
-        if (!outputFile_.isEmpty())
-            QFile::remove(outputFile_);
-        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        throw PrinterError(cannotBegin);
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    // A PDF file kept on disk takes photographs compressed as photographs; a queue's job stays
-    // exact, since print filters may convert the colours of compressed pictures.
-    page_.emplace(painter_, geometry(), !isQueue());
+    page_.emplace(painter_, geometry());
 }
 
 void QtPrinterBackend::newPage()
 {
     page_->flushPixels();
-    if (!target()->newPage())
+    if (!spoolPrinter_->newPage())
         throw PrinterError(QStringLiteral("Die neue Seite konnte nicht begonnen werden."));
     page_->clipToPage();
 }
@@ -101,23 +69,21 @@ void QtPrinterBackend::endDoc()
 {
     page_->flushPixels();
     page_.reset();
-    const bool ended = painter_.end() && target()->printerState() != QPrinter::Error;
+    const bool ended = painter_.end() && spoolPrinter_->printerState() != QPrinter::Error;
     if (!ended) {
         closeSpool();
         throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
     }
-    if (spoolPrinter_) {
-        const QString spool = spoolFile_->fileName();
-        const QString title = spoolPrinter_->docName();
-        spoolPrinter_.reset();
-        try {
-            SubmitToQueue(*printer_, title, spool);
-        } catch (...) {
-            closeSpool();
-            throw;
-        }
+    const QString spool = spoolFile_->fileName();
+    const QString title = spoolPrinter_->docName();
+    spoolPrinter_.reset();
+    try {
+        SubmitToQueue(*printer_, title, spool);
+    } catch (...) {
         closeSpool();
+        throw;
     }
+    closeSpool();
 }
 
 void QtPrinterBackend::abort()
@@ -128,8 +94,6 @@ void QtPrinterBackend::abort()
     page_.reset();
     painter_.end();
     closeSpool();
-    if (!outputFile_.isEmpty())
-        QFile::remove(outputFile_);
 }
 
 } // namespace printer

@@ -1,7 +1,7 @@
 #pragma once
-// The print-system backend: a CUPS queue or a PDF file through QPrinter. A queue's job is drawn
-// into a spool file (PDF) with the queue's resolution and page layout and handed to the queue at
-// the end, so that an aborted job never reaches the printer. Pages are drawn by QtPageDevice.
+// The print-queue backend: a CUPS queue through QPrinter. A job is drawn into a spool file (PDF)
+// with the queue's resolution and page layout and handed to the queue at the end, so that an
+// aborted job never reaches the printer. Pages are drawn by QtPageDevice.
 #include <QPainter>
 #include <QTemporaryFile>
 #include <memory>
@@ -14,9 +14,7 @@ namespace printer {
 
 class QtPrinterBackend : public PrinterBackend {
 public:
-    // pdfFolder: for the PDF file printer, the folder that receives "<title>.pdf"; empty for a
-    // queue.
-    QtPrinterBackend(std::unique_ptr<QPrinter> printer, const QString& pdfFolder);
+    explicit QtPrinterBackend(std::unique_ptr<QPrinter> printer);
     ~QtPrinterBackend() override;
 
     RasterPageSetup geometry() const override;
@@ -28,21 +26,13 @@ public:
     void abort() override;
 
     QPrinter* qtPrinter() const override { return printer_.get(); }
-    QString pdfFolder() const override { return pdfFolder_; }
-    QString outputFile() const override { return outputFile_; }
 
 private:
-    bool isQueue() const { return pdfFolder_.isEmpty(); }
-    // The printer the job draws on: the spool printer of a queue's job, else the printer itself.
-    QPrinter* target() const { return spoolPrinter_ ? spoolPrinter_.get() : printer_.get(); }
-    void openSpool(const QString& title);
     void closeSpool();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPrinter> spoolPrinter_;
     std::unique_ptr<QTemporaryFile> spoolFile_;
-    QString pdfFolder_;
-    QString outputFile_;
     QPainter painter_;
     std::optional<QtPageDevice> page_;
 };

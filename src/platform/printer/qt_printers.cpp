@@ -29,6 +29,22 @@ int QueueResolution(const QString& queueName)
     return QueuePrinter(QPrinterInfo::printerInfo(queueName))->resolution();
 }
 
+RasterPageSetup PrinterGeometry(const QPrinter& printer)
+{
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    RasterPageSetup g;
+    g.physicalWidth = qRound(paper.width());
+    g.physicalHeight = qRound(paper.height());
+    g.offsetX = qRound(page.left() - paper.left());
+    g.offsetY = qRound(page.top() - paper.top());
+    g.pageWidth = printer.width();
+    g.pageHeight = printer.height();
+    g.dpiX = printer.resolution();
+    g.dpiY = printer.resolution();
+    return g;
+}
+
 QString DocumentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

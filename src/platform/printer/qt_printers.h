@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/printer/printer.h"
+
 class QPrinter;
 class QPrinterInfo;
 
@@ -15,6 +17,9 @@ std::unique_ptr<QPrinter> QueuePrinter(const QPrinterInfo& queue);
 std::unique_ptr<QPrinter> PdfFilePrinter();
 // The queue's own resolution, which a printer keeps when it is pointed at another queue.
 int QueueResolution(const QString& queueName);
+// The page geometry of a printer in its device pixels: the paper, the printable area's offset
+// and size, the resolution.
+RasterPageSetup PrinterGeometry(const QPrinter& printer);
 // The user's documents folder, where the PDF file printer writes unless told otherwise.
 QString DocumentsFolder();
 
