@@ -14,11 +14,15 @@ namespace {
 
 const zelbrix::Progress kNoBar = [](int) {};
 
-void transform(benchmark::State& state, bool (*operation)(TDib&, const zelbrix::Progress&, retouch::MakePicture))
+// Each turn makes the new picture, fills it and puts it in place of the old one, as the buttons do.
+void transform(benchmark::State& state, retouch::Operation operation)
 {
     TDib picture = MakePhoto();
     for (auto _ : state) {
-        operation(picture, kNoBar, newdib);
+        TDib made{};
+        operation(picture, made, kNoBar, newdib);
+        deldib(picture);
+        picture = made;
         benchmark::ClobberMemory();
     }
     deldib(picture);

@@ -4,8 +4,8 @@
 // in one new row. Each band's rows report their progress, in order, before the band is moved.
 #include <algorithm>
 
+#include "retouch/new_picture.h"
 #include "retouch/packed_pixels.h"
-#include "retouch/picture_replacement.h"
 
 namespace retouch {
 
@@ -14,45 +14,46 @@ namespace {
 constexpr int kBand = 16;
 
 // Clockwise: new (H - 1 - y, x) := old (x, y); counter-clockwise: new (y, W - 1 - x) := old (x, y).
-bool rotate(TDib& picture, bool clockwise, const zelbrix::Progress& progress, MakePicture make)
+bool rotate(const TDib& picture, TDib& made, bool clockwise, const zelbrix::Progress& progress, MakePicture make)
 {
     const gdi::BITMAPINFOHEADER& h = picture.BitmapInfo->bmiHeader;
     const int W = h.biWidth;
     const int H = h.biHeight;
-    return ReplaceWithNew(picture, H, W, make, [&](const TDib& old, TDib& made) {
-        packed::forDepth(h.biBitCount, [&]<int Bits>() {
-            using P = packed::Pixels<Bits>;
-            const std::uint8_t* from[kBand];
-            for (int y0 = 0; y0 < H; y0 += kBand) {
-                const int n = std::min(kBand, H - y0);
-                for (int i = 0; i < n; ++i) {
-                    progress(zelbrix::rowPercent(y0 + i, H));
-                    from[i] = packed::rowFromTop(old, y0 + i);
-                }
-                for (int x = 0; x < W; ++x) {
-                    std::uint8_t* to = packed::rowFromTop(made, clockwise ? x : W - 1 - x);
-                    if (clockwise)
-                        for (int i = 0; i < n; ++i)
-                            P::put(to, H - 1 - (y0 + i), P::get(from[i], x));
-                    else
-                        for (int i = 0; i < n; ++i)
-                            P::put(to, y0 + i, P::get(from[i], x));
-                }
+    if (!MakeLike(picture, H, W, make, made))
+        return false;
+    packed::forDepth(h.biBitCount, [&]<int Bits>() {
+        using P = packed::Pixels<Bits>;
+        const std::uint8_t* from[kBand];
+        for (int y0 = 0; y0 < H; y0 += kBand) {
+            const int n = std::min(kBand, H - y0);
+            for (int i = 0; i < n; ++i) {
+                progress(zelbrix::rowPercent(y0 + i, H));
+                from[i] = packed::rowFromTop(picture, y0 + i);
             }
-        });
+            for (int x = 0; x < W; ++x) {
+                std::uint8_t* to = packed::rowFromTop(made, clockwise ? x : W - 1 - x);
+                if (clockwise)
+                    for (int i = 0; i < n; ++i)
+                        P::put(to, H - 1 - (y0 + i), P::get(from[i], x));
+                else
+                    for (int i = 0; i < n; ++i)
+                        P::put(to, y0 + i, P::get(from[i], x));
+            }
+        }
     });
+    return true;
 }
 
 } // namespace
 
-bool RotateLeft(TDib& picture, const zelbrix::Progress& progress, MakePicture make)
+bool RotateLeft(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
 {
-    return rotate(picture, false, progress, make);
+    return rotate(picture, made, false, progress, make);
 }
 
-bool RotateRight(TDib& picture, const zelbrix::Progress& progress, MakePicture make)
+bool RotateRight(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
 {
-    return rotate(picture, true, progress, make);
+    return rotate(picture, made, true, progress, make);
 }
 
 } // namespace retouch

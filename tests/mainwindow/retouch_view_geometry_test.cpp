@@ -91,6 +91,8 @@ TEST_F(RetouchGeometryTest, RotationsTurnThePictureAndResetTheRectangle)
     EXPECT_EQ(pixel(0, 319), kRed);    // the old top left corner
     expectShownSize("200", "320");
     EXPECT_EQ(crop(), (std::vector<int>{0, 0, 200, 320}));
+    // The load tab's preview shows the turned picture too.
+    EXPECT_EQ(form->PaintBox1->Picture().pixel(1, 1), 0xFF00FF00);
     // Progress ran over the old picture's 200 rows and went back to 0.
     EXPECT_NE(std::find(progress.begin(), progress.end(), 100), progress.end());
     EXPECT_EQ(progress.back(), 0);

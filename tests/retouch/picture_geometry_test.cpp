@@ -37,7 +37,7 @@ protected:
         return [this](int percent) { progress.push_back(percent); };
     }
 
-    // The old picture was freed and the new one holds the only new palette handle.
+    // Once the new picture is freed, nothing the operation made is left.
     void expectNothingLeaked() const
     {
         EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
@@ -56,13 +56,15 @@ protected:
     // The operation against the naive walk that fills a newWidth x newHeight picture with
     // newPixel(x, y), read from the picture before the operation.
     template <typename NewPixel>
-    void expectLikeNaive(bool (*operation)(TDib&, const zelbrix::Progress&, retouch::MakePicture), int newWidth,
-                         int newHeight, NewPixel&& newPixel)
+    void expectLikeNaive(retouch::Operation operation, int newWidth, int newHeight, NewPixel&& newPixel)
     {
         Owned expected(geometry_test::naive(picture.dib, newWidth, newHeight, newPixel));
         countLive();
-        ASSERT_TRUE(operation(picture.dib, recorder(), newdib));
-        geometry_test::expectSamePicture(picture.dib, expected.dib);
+        {
+            Owned made;
+            ASSERT_TRUE(operation(picture.dib, made.dib, recorder(), newdib));
+            geometry_test::expectSamePicture(made.dib, expected.dib);
+        }
         EXPECT_EQ(progress, rowPercents(H));
         expectNothingLeaked();
     }
@@ -92,19 +94,21 @@ TEST_P(GeometryAgainstNaive, RotateRightMakesTheTopRowTheRightColumn)
 
 TEST_P(GeometryAgainstNaive, MirrorTopBottomMovesWholeStoredRows)
 {
-    // The stored rows with their padding, before the picture is replaced.
-    const std::size_t stride = std::size_t(picture.dib.BytesPerLine);
-    const std::vector<std::uint8_t> rows(picture.dib.Bits, picture.dib.Bits + stride * H);
     Owned expected(geometry_test::naive(picture.dib, W, H, [this](int x, int y) { return old(x, H - 1 - y); }));
     countLive();
-    ASSERT_TRUE(retouch::MirrorTopBottom(picture.dib, recorder()));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            ASSERT_EQ(getpixel(picture.dib, x, y), getpixel(expected.dib, x, y)) << x << "," << y;
-    for (int i = 0; i < H; ++i)
-        EXPECT_EQ(std::memcmp(picture.dib.Bits + (H - 1 - i) * stride, rows.data() + i * stride, stride), 0) << i;
-    EXPECT_EQ(std::memcmp(picture.dib.BitmapInfo->bmiColors, expected.dib.BitmapInfo->bmiColors,
-                          sizeof(gdi::RGBQUAD) * std::size_t(geometry_test::entriesOf(bits))), 0);
+    {
+        Owned made;
+        ASSERT_TRUE(retouch::MirrorTopBottom(picture.dib, made.dib, recorder()));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(getpixel(made.dib, x, y), getpixel(expected.dib, x, y)) << x << "," << y;
+        // The stored rows go whole, with their padding.
+        const std::size_t stride = std::size_t(picture.dib.BytesPerLine);
+        for (int i = 0; i < H; ++i)
+            EXPECT_EQ(std::memcmp(made.dib.Bits + (H - 1 - i) * stride, picture.dib.Bits + i * stride, stride), 0) << i;
+        EXPECT_EQ(std::memcmp(made.dib.BitmapInfo->bmiColors, expected.dib.BitmapInfo->bmiColors,
+                              sizeof(gdi::RGBQUAD) * std::size_t(geometry_test::entriesOf(bits))), 0);
+    }
     EXPECT_EQ(progress, rowPercents(H));
     expectNothingLeaked();
 }
@@ -127,8 +131,11 @@ TEST_P(GeometryAgainstNaive, CropKeepsTheMarkedPixels)
         const int livePictures = zelbrix::LivePictureCount();
         const int liveObjects = gdi::LiveObjectCount();
         progress.clear();
-        ASSERT_TRUE(retouch::CropPicture(source.dib, r, recorder()));
-        geometry_test::expectSamePicture(source.dib, expected.dib);
+        {
+            Owned made;
+            ASSERT_TRUE(retouch::CropPicture(source.dib, r, made.dib, recorder()));
+            geometry_test::expectSamePicture(made.dib, expected.dib);
+        }
         EXPECT_EQ(progress, rowPercents(r.bottom - r.top));
         EXPECT_EQ(zelbrix::LivePictureCount(), livePictures);
         EXPECT_EQ(gdi::LiveObjectCount(), liveObjects);
@@ -160,11 +167,14 @@ TEST_P(GeometryMakesNothing, WithoutMemoryEveryOperationLeavesThePictureAsItWas)
     bool reported = false;
     const zelbrix::Progress progress = [&reported](int) { reported = true; };
 
-    EXPECT_FALSE(retouch::CropPicture(picture.dib, {1, 1, 5, 4}, progress, failToMake));
-    EXPECT_FALSE(retouch::MirrorLeftRight(picture.dib, progress, failToMake));
-    EXPECT_FALSE(retouch::MirrorTopBottom(picture.dib, progress, failToMake));
-    EXPECT_FALSE(retouch::RotateLeft(picture.dib, progress, failToMake));
-    EXPECT_FALSE(retouch::RotateRight(picture.dib, progress, failToMake));
+    TDib made{};
+    EXPECT_FALSE(retouch::CropPicture(picture.dib, {1, 1, 5, 4}, made, progress, failToMake));
+    EXPECT_EQ(made.Bits, nullptr);
+    for (retouch::Operation operation :
+         {retouch::MirrorLeftRight, retouch::MirrorTopBottom, retouch::RotateLeft, retouch::RotateRight}) {
+        EXPECT_FALSE(operation(picture.dib, made, progress, failToMake));
+        EXPECT_EQ(made.MemHandle, 0u);
+    }
 
     EXPECT_EQ(std::memcmp(&picture.dib, &record, sizeof record), 0);
     EXPECT_EQ(std::memcmp(picture.dib.Bits, pixels.data(), pixels.size()), 0);
@@ -179,9 +189,12 @@ TEST_P(GeometryMakesNothing, CropOutsideThePictureOrEmptyMakesNothing)
     const TDib record = picture.dib;
     const int pictures = zelbrix::LivePictureCount();
     const zelbrix::Progress none = [](int) {};
+    TDib made{};
     for (const retouch::Rect& r : {retouch::Rect{0, 0, 9, 3}, retouch::Rect{0, 0, 8, 4}, retouch::Rect{-1, 0, 8, 3},
-                                   retouch::Rect{2, 1, 2, 3}, retouch::Rect{2, 2, 5, 2}, retouch::Rect{5, 0, 4, 3}})
-        EXPECT_FALSE(retouch::CropPicture(picture.dib, r, none));
+                                   retouch::Rect{2, 1, 2, 3}, retouch::Rect{2, 2, 5, 2}, retouch::Rect{5, 0, 4, 3}}) {
+        EXPECT_FALSE(retouch::CropPicture(picture.dib, r, made, none));
+        EXPECT_EQ(made.Bits, nullptr);
+    }
     EXPECT_EQ(std::memcmp(&picture.dib, &record, sizeof record), 0);
     EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
 }
@@ -199,7 +212,7 @@ TEST_P(GeometryRoundTrips, GiveTheStartingPicture)
     const zelbrix::Progress none = [](int) {};
     // The starting picture carries random padding; its pixel-by-pixel copy has none.
     Owned reference(geometry_test::naive(start.dib, 13, 7, [&](int x, int y) { return getpixel(start.dib, x, y); }));
-    const std::vector<std::pair<const char*, std::vector<bool (*)(TDib&, const zelbrix::Progress&, retouch::MakePicture)>>> trips = {
+    const std::vector<std::pair<const char*, std::vector<retouch::Operation>>> trips = {
         {"left, right", {retouch::RotateLeft, retouch::RotateRight}},
         {"four times right", {retouch::RotateRight, retouch::RotateRight, retouch::RotateRight, retouch::RotateRight}},
         {"four times left", {retouch::RotateLeft, retouch::RotateLeft, retouch::RotateLeft, retouch::RotateLeft}},
@@ -209,8 +222,12 @@ TEST_P(GeometryRoundTrips, GiveTheStartingPicture)
     for (const auto& [name, operations] : trips) {
         SCOPED_TRACE(name);
         Owned p(geometry_test::naive(start.dib, 13, 7, [&](int x, int y) { return getpixel(start.dib, x, y); }));
-        for (auto operation : operations)
-            ASSERT_TRUE(operation(p.dib, none, newdib));
+        for (retouch::Operation operation : operations) {
+            TDib made{};
+            ASSERT_TRUE(operation(p.dib, made, none, newdib));
+            deldib(p.dib);
+            p.dib = made;
+        }
         geometry_test::expectSamePicture(p.dib, reference.dib);
     }
 }

@@ -1,11 +1,10 @@
 // The five geometry buttons of the retouch tab. Crop and rotation change the picture's size, so
 // they show it, mark the whole new picture and lay the poster out again from one sheet across;
-// mirroring only repaints. When the new picture cannot be made nothing changes and nothing is said.
-#include <QLineEdit>
+// mirroring only puts the new picture in place. When the new picture cannot be made nothing
+// changes and nothing is said.
 #include <QProgressBar>
 #include <functional>
 
-#include "image/dib_access.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/paint_box.h"
@@ -15,30 +14,30 @@ namespace {
 
 enum class Size { Changes, Stays };
 
-void runGeometry(TMainForm& f, const std::function<bool(TDib&, const zelbrix::Progress&)>& operation, Size size)
+using Fill = std::function<bool(const TDib& picture, TDib& made, const zelbrix::Progress& progress)>;
+
+void runGeometry(TMainForm& f, const Fill& operation, Size size)
 {
     f.ProRetusche->setValue(0);
-    const bool done = operation(f.Dib, [&f](int percent) { f.ProRetusche->setValue(percent); });
-    if (done) {
+    TDib made{};
+    if (operation(f.Dib, made, [&f](int percent) { f.ProRetusche->setValue(percent); })) {
+        // A new size is taken in as a loaded picture is: shown, marked whole, laid out again.
         if (size == Size::Changes) {
-            f.Breit->setText(QString::number(DibWidth(f.Dib)));
-            f.Hoch->setText(QString::number(DibHeight(f.Dib)));
-            f.Tief->setText(QString::number(f.zweihoch(DibBitCount(f.Dib))));
-            f.PosterWidthSheets = 1.0;
-            f.SheetsAcross = 1;
-            f.CropRect = {0, 0, DibWidth(f.Dib), DibHeight(f.Dib)};
-            f.by_anpassen();
+            f.TakeInPicture(made);
+        } else {
+            deldib(f.Dib);
+            f.Dib = made;
         }
         f.PaintBox2->Repaint();
     }
     f.ProRetusche->setValue(0);
 }
 
-// An operation that makes its picture through the library's newdib.
-template <bool (*Operation)(TDib&, const zelbrix::Progress&, retouch::MakePicture)>
-bool withLibrary(TDib& dib, const zelbrix::Progress& progress)
+Fill withLibrary(retouch::Operation operation)
 {
-    return Operation(dib, progress, newdib);
+    return [operation](const TDib& picture, TDib& made, const zelbrix::Progress& progress) {
+        return operation(picture, made, progress, newdib);
+    };
 }
 
 } // namespace
@@ -52,26 +51,27 @@ void TMainForm::SchnittBtnClick(QObject*)
         ProRetusche->setValue(0);
         return;
     }
-    runGeometry(*this, [&r](TDib& dib, const zelbrix::Progress& p) { return retouch::CropPicture(dib, r, p); },
-                Size::Changes);
+    runGeometry(*this, [&r](const TDib& picture, TDib& made, const zelbrix::Progress& progress) {
+        return retouch::CropPicture(picture, r, made, progress);
+    }, Size::Changes);
 }
 
 void TMainForm::FlipHBtnClick(QObject*)
 {
-    runGeometry(*this, withLibrary<retouch::MirrorLeftRight>, Size::Stays);
+    runGeometry(*this, withLibrary(retouch::MirrorLeftRight), Size::Stays);
 }
 
 void TMainForm::FlipVBtnClick(QObject*)
 {
-    runGeometry(*this, withLibrary<retouch::MirrorTopBottom>, Size::Stays);
+    runGeometry(*this, withLibrary(retouch::MirrorTopBottom), Size::Stays);
 }
 
 void TMainForm::RotLeftBtnClick(QObject*)
 {
-    runGeometry(*this, withLibrary<retouch::RotateLeft>, Size::Changes);
+    runGeometry(*this, withLibrary(retouch::RotateLeft), Size::Changes);
 }
 
 void TMainForm::RotRightBtnClick(QObject*)
 {
-    runGeometry(*this, withLibrary<retouch::RotateRight>, Size::Changes);
+    runGeometry(*this, withLibrary(retouch::RotateRight), Size::Changes);
 }

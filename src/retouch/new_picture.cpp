@@ -1,4 +1,4 @@
-#include "retouch/picture_replacement.h"
+#include "retouch/new_picture.h"
 
 namespace retouch {
 
@@ -16,18 +16,15 @@ int paletteEntries(int bitCount)
 
 } // namespace
 
-bool ReplaceWithNew(TDib& picture, int width, int height, MakePicture make,
-                    const std::function<void(const TDib& old, TDib& made)>& fill)
+bool MakeLike(const TDib& picture, int width, int height, MakePicture make, TDib& made)
 {
     const int bits = picture.BitmapInfo->bmiHeader.biBitCount;
-    TDib made{};
+    made = TDib{};
     make(made, width, height, bits, picture.BitmapInfo, paletteEntries(bits));
-    if (made.Bits == nullptr)
-        return false;
-    fill(picture, made);
-    deldib(picture);
-    picture = made;
-    return true;
+    if (made.Bits != nullptr)
+        return true;
+    made = TDib{};
+    return false;
 }
 
 } // namespace retouch
