@@ -187,21 +187,20 @@ TEST_F(ScanCommandsTest, CancelLeavesThePictureAsItWas)
     EXPECT_EQ(ChosenScanner(), "test:0");
 }
 
-// A lone scanner is used without asking; its failure is told in German and changes nothing.
-TEST_F(ScanCommandsTest, ADeviceErrorIsToldAndChangesNothing)
+// A lone scanner is used without asking.
+TEST_F(ScanCommandsTest, ALoneScannerIsUsedWithoutAsking)
 {
-    testsupport::TestSane().Configure({"number_of_devices 1", "read-status-code \"SANE_STATUS_JAMMED\""});
-    const std::uint8_t* bitsBefore = form->Dib.Bits;
-    Answer(0, [](TScanForm& f) { return ScanIn(f, "Farbe"); });
+    testsupport::TestSane().Configure({"number_of_devices 1"});
+    Answer(0, [](TScanForm& f) { return ScanIn(f, "Schwarzweiß"); });
     form->ScanBtnClick(form->ScanBtn);
     EXPECT_TRUE(listed.empty());
     EXPECT_EQ(scanDialogs, 1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Das Bild konnte nicht gescannt werden. Im Scanner hat sich das Papier gestaut.");
-    EXPECT_EQ(boxes[0].caption, "Scannen");
-    EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Warning);
-    EXPECT_EQ(form->Dib.Bits, bitsBefore);
-    EXPECT_EQ(form->Tief->text(), "256");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ChosenScanner(), "test:0");
+    EXPECT_EQ(DibBitCount(form->Dib), 1);
+    EXPECT_EQ(form->Tief->text(), "2");
+    EXPECT_EQ(getpixel(form->Dib, 150, 50), 0u);
+    EXPECT_EQ(getpixel(form->Dib, 150, 150), 1u);
 }
 
 // A chosen scanner that has gone away is told, and chosen afresh at the next scan.

@@ -4,6 +4,7 @@
 // SANE_CONFIG_DIR set when TestSane() is first called, which each test program that scans does
 // during static initialisation, before any test starts a scanner session. Tests rewrite the
 // backend's options with Configure() before the session they mean it for.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "sane-test-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             folder_ = pattern;
+        // sane_exit unloads the backend, and the leak checker cannot then tell whose memory
+        // the backend left behind; kept loaded, its leaks carry its name for the suppressions.
+        dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
         // Without a trailing colon the folder replaces the system's configuration folders.
         setenv("SANE_CONFIG_DIR", folder_.c_str(), 1);
         Configure({});
@@ -52,6 +56,11 @@ public:
         for (const std::string& line : lines)
             out << line << '\n';
     }
+
+    // SANE's `pnm` backend in place of the test backend: it scans a picture file and can answer
+    // with a chosen status, without the test backend's reader thread, which deadlocks when a
+    // scan is stopped at once after its start.
+    void UsePnmBackend() const { std::ofstream(folder_ / "dll.conf") << "pnm\n"; }
 
     // No backend at all, so no scanner is found (the test backend itself cannot be configured
     // with no devices: it crashes listing them). Configure() brings it back.

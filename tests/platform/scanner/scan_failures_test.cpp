@@ -1,5 +1,7 @@
+#include <fstream>
 #include <string>
 
+#include "platform/scanner/sane_options.h"
 #include "platform/scanner/scan_messages.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "scan_fixture.h"
@@ -11,37 +13,60 @@ using scanner::ScanFailure;
 using scanner::ScanState;
 
 struct FailureCase {
-    const char* readStatus; // what the backend's sane_read answers
+    const char* option;   // the pnm backend's switch for the status its sane_read answers
     ScanFailure failure;
     SANE_Status status;
-    const char* inText;     // a word the German message holds
+    const char* inText;   // a word the German message holds
 };
 
 const FailureCase kFailures[] = {
-    {"SANE_STATUS_JAMMED", ScanFailure::Device, SANE_STATUS_JAMMED, "gestaut"},
-    {"SANE_STATUS_IO_ERROR", ScanFailure::Device, SANE_STATUS_IO_ERROR, "Verbindung"},
-    {"SANE_STATUS_NO_DOCS", ScanFailure::Device, SANE_STATUS_NO_DOCS, "Vorlage"},
-    {"SANE_STATUS_NO_MEM", ScanFailure::Device, SANE_STATUS_NO_MEM, "Speicher"},
-    {"SANE_STATUS_CANCELLED", ScanFailure::Cancelled, SANE_STATUS_CANCELLED, "abgebrochen"},
+    {"status-jammed", ScanFailure::Device, SANE_STATUS_JAMMED, "gestaut"},
+    {"status-ioerror", ScanFailure::Device, SANE_STATUS_IO_ERROR, "Verbindung"},
+    {"status-nodocs", ScanFailure::Device, SANE_STATUS_NO_DOCS, "Vorlage"},
+    {"status-nomem", ScanFailure::Device, SANE_STATUS_NO_MEM, "Speicher"},
+    {"status-coveropen", ScanFailure::Device, SANE_STATUS_COVER_OPEN, "Abdeckung"},
     // The data ends before the first line: no picture, not an empty one.
-    {"SANE_STATUS_EOF", ScanFailure::Incomplete, SANE_STATUS_GOOD, "nicht vollständig"},
+    {"status-eof", ScanFailure::Incomplete, SANE_STATUS_GOOD, "nicht vollständig"},
 };
 
-class ScanFailuresTest : public ScannerTest, public ::testing::WithParamInterface<FailureCase> {};
+class ScanFailuresTest : public ScannerTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void TearDown() override
+    {
+        Configure({});
+        ScannerTest::TearDown();
+    }
+};
 
 TEST_P(ScanFailuresTest, ADeviceFailureEndsWithoutAPictureAndWithItsReason)
 {
     const FailureCase& c = GetParam();
-    Configure({std::string("read-status-code \"") + c.readStatus + "\""});
-    const ScanResult r = Scan({scanner::ScanMode::Colour, 0, 0, std::nullopt});
-    EXPECT_EQ(r.state, ScanState::Failed);
-    EXPECT_EQ(r.failure, c.failure);
-    if (c.failure == ScanFailure::Device) {
-        EXPECT_EQ(r.status, c.status);
+    testsupport::TestSane().UsePnmBackend();
+    const std::string file = (testsupport::TestSane().Folder() / "grey.pgm").string();
+    std::ofstream(file, std::ios::binary) << "P5\n40 30\n255\n" << std::string(40 * 30, '\x80');
+
+    scanner::SaneSession session;
+    scanner::ScannerDevice device(session, "pnm:0");
+    ASSERT_TRUE(device.isOpen());
+    const auto name = scanner::findSettable(device.handle(), "filename");
+    ASSERT_TRUE(name);
+    ASSERT_EQ(scanner::setString(device.handle(), *name, file), SANE_STATUS_GOOD);
+    const auto status = scanner::findSettable(device.handle(), c.option);
+    ASSERT_TRUE(status);
+    SANE_Bool on = SANE_TRUE;
+    ASSERT_EQ(sane_control_option(device.handle(), status->index, SANE_ACTION_SET_VALUE, &on, nullptr), SANE_STATUS_GOOD);
+
+    scanner::ScanRun run(device.handle());
+    while (run.step() == ScanState::Running) {
     }
-    EXPECT_EQ(r.picture.Bits, nullptr);
-    EXPECT_TRUE(scanner::failureText(r.failure, r.status).contains(QString::fromUtf8(c.inText)))
-        << scanner::failureText(r.failure, r.status).toStdString();
+    EXPECT_EQ(run.state(), ScanState::Failed);
+    EXPECT_EQ(run.failure(), c.failure);
+    if (c.failure == ScanFailure::Device) {
+        EXPECT_EQ(run.deviceStatus(), c.status);
+    }
+    EXPECT_EQ(run.takePicture().Bits, nullptr);
+    const QString text = scanner::failureText(run.failure(), run.deviceStatus());
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.inText))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadStatus, ScanFailuresTest, ::testing::ValuesIn(kFailures), testsupport::CaseNumber());
