@@ -127,6 +127,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FilterAgainstReference,
                                            FilterSize{101, 203}),
                          testsupport::CaseNumber());
 
+// Weights and divisors far beyond the table's take other paths through the sums and the
+// division; they give what the plain reference gives.
+TEST(FilterAgainstReference, LargeWeightsAndDivisors)
+{
+    TFilterEntry wide = FilterTable[0];
+    const std::int32_t kernel[5][5] = {{0, 200, 0, -129, 0}, {1, 0, 0, 0, 0}, {0, 0, 900, 0, -300},
+                                       {0, 0, 0, 0, 0}, {-1000, 0, 0, 0, 128}};
+    std::memcpy(wide.Kernel, kernel, sizeof kernel);
+    TFilterEntry huge = wide;
+    huge.Divisor = 5000000;
+    huge.Bias = 100;
+    huge.Kernel[2][2] = 30000;
+    for (TFilterEntry e : {wide, huge}) {
+        for (int divisor : {e.Divisor, 7}) {
+            e.Divisor = divisor;
+            const TDib original = randomPicture(97, 23, unsigned(divisor));
+            TDib dib = randomPicture(97, 23, unsigned(divisor));
+            applyFilter(dib, e);
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 97; ++x)
+                    ASSERT_EQ(getpixel(dib, x, y), naiveFilterPixel(original, e, x, y))
+                        << x << ", " << y << ", divisor " << divisor;
+            deldib(dib);
+            deldib(original);
+        }
+    }
+}
+
 // The copy holds each picture pixel clamped into the picture, corners included, for x and y
 // from -2 to W + 1 and H + 1.
 TEST(FilterBorder, RepeatsTheNearestPixel)
