@@ -1,6 +1,8 @@
 // The five geometry buttons of the retouch tab on a loaded picture: what they show, what they
 // reset, the progress bar, and that they leave nothing behind.
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -125,6 +127,20 @@ TEST_F(RetouchGeometryTest, MirrorsKeepTheRectangleAndTheShownSize)
     EXPECT_EQ(form->ProRetusche->value(), 0);
     // The frame stays where it was over the mirrored picture.
     EXPECT_EQ(form->CropFrame.left, 11);
+
+}
+
+TEST_F(RetouchGeometryTest, LoadTabPreviewShowsTheMirroredPictureWhenShownAgain)
+{
+    form->show();
+    QApplication::processEvents();
+    ASSERT_EQ(form->PaintBox1->Picture().pixel(1, 1), 0xFFFF0000);
+    form->PageControl1->setCurrentWidget(form->TabSheet8);
+    QApplication::processEvents();
+    form->FlipHBtn->click();
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    QApplication::processEvents();
+    EXPECT_EQ(form->PaintBox1->Picture().pixel(1, 1), 0xFF00FF00);
 }
 
 TEST_F(RetouchGeometryTest, OperationsLeaveNoPictureOrObjectBehind)
