@@ -11,10 +11,11 @@ TScanDeviceForm::TScanDeviceForm(QWidget* parent) : QDialog(parent)
     setFixedSize(360, 230);
 
     PromptLabel = new QLabel(QStringLiteral("Wählen Sie das Gerät, von dem das Bild geholt werden soll:"), this);
-    PromptLabel->setGeometry(8, 8, 344, 17);
+    PromptLabel->setGeometry(8, 8, 344, 34);
+    PromptLabel->setWordWrap(true);
 
     DeviceList = new QListWidget(this);
-    DeviceList->setGeometry(8, 30, 344, 153);
+    DeviceList->setGeometry(8, 46, 344, 137);
     connect(DeviceList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     OKButton = new QPushButton(QStringLiteral("Auswählen"), this);
