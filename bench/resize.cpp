@@ -36,6 +36,8 @@ void resize(benchmark::State& state, const TDib& source)
     const int bits = source.BitmapInfo->bmiHeader.biBitCount;
     TDib target{};
     newdib(target, newW, newH, bits, source.BitmapInfo, bits == 24 ? 0 : 256);
+    // Once before timing, so that the first touch of the new picture's pages is not counted.
+    ResizeDibPixels(source, target, state.range(2) != 0, kNoProgress);
     for (auto _ : state) {
         ResizeDibPixels(source, target, state.range(2) != 0, kNoProgress);
         benchmark::ClobberMemory();

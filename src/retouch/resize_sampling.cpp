@@ -1,6 +1,8 @@
 #include "retouch/resize_sampling.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "image/dib_access.h"
@@ -31,27 +33,74 @@ std::uint8_t* storedRow(const TDib& dib, std::int32_t r)
     return dib.Bits + std::int64_t(r) * dib.BytesPerLine;
 }
 
-void blendRow(const TDib& source, std::int32_t sy, std::int32_t ay, const Samples& columns, std::uint8_t* out)
-{
-    const std::int32_t sy1 = std::min(sy + 1, DibHeight(source) - 1);
-    const std::int32_t lastColumn = DibWidth(source) - 1;
-    const std::uint8_t* row0 = storedRow(source, sy);
-    const std::uint8_t* row1 = storedRow(source, sy1);
-    const std::int32_t width = std::int32_t(columns.at.size());
-    for (std::int32_t x = 0; x < width; ++x) {
-        const std::int32_t sx = columns.at[x];
-        const std::int32_t sx1 = std::min(sx + 1, lastColumn);
-        const std::int32_t ax = columns.fraction[x];
-        const std::uint8_t* p00 = row0 + 3 * sx;
-        const std::uint8_t* p10 = row0 + 3 * sx1;
-        const std::uint8_t* p01 = row1 + 3 * sx;
-        const std::uint8_t* p11 = row1 + 3 * sx1;
-        for (int c = 0; c < 3; ++c) {
-            const std::int32_t a = (p00[c] * (1024 - ax) + p10[c] * ax) >> 10;
-            const std::int32_t b = (p01[c] * (1024 - ax) + p11[c] * ax) >> 10;
-            out[3 * x + c] = std::uint8_t((a * (1024 - ay) + b * ay) >> 10);
-        }
+// The horizontal blends of source rows at every target column, three bytes each. A row's blend
+// serves every target row that reads it, above or below, so that enlarging blends each source
+// row across only once; the two rows of the last target row are kept.
+class ColumnBlends {
+public:
+    ColumnBlends(const TDib& source, const Samples& columns)
+        : source_(source), columns_(columns), lastColumn_(DibWidth(source) - 1)
+    {
+        for (Slot& slot : slots_)
+            slot.bytes.resize(3 * columns.at.size());
     }
+
+    // The blends of source rows a and b, each made unless kept.
+    std::pair<const std::uint16_t*, const std::uint16_t*> of(std::int32_t a, std::int32_t b)
+    {
+        Slot* sa = find(a);
+        if (!sa)
+            sa = &fill(otherThan(find(b)), a);
+        Slot* sb = find(b);
+        if (!sb)
+            sb = &fill(otherThan(sa), b);
+        return {sa->bytes.data(), sb->bytes.data()};
+    }
+
+private:
+    struct Slot {
+        std::int32_t row = -1;
+        std::vector<std::uint16_t> bytes;
+    };
+
+    Slot* find(std::int32_t row)
+    {
+        for (Slot& slot : slots_)
+            if (slot.row == row)
+                return &slot;
+        return nullptr;
+    }
+
+    Slot& otherThan(const Slot* kept) { return kept == &slots_[0] ? slots_[1] : slots_[0]; }
+
+    Slot& fill(Slot& slot, std::int32_t sourceRow)
+    {
+        slot.row = sourceRow;
+        const std::uint8_t* row = storedRow(source_, sourceRow);
+        const std::int32_t width = std::int32_t(columns_.at.size());
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::int32_t sx = columns_.at[x];
+            const std::int32_t ax = columns_.fraction[x];
+            const std::uint8_t* p0 = row + 3 * sx;
+            const std::uint8_t* p1 = row + 3 * std::min(sx + 1, lastColumn_);
+            for (int c = 0; c < 3; ++c)
+                slot.bytes[3 * x + c] = std::uint16_t((p0[c] * (1024 - ax) + p1[c] * ax) >> 10);
+        }
+        return slot;
+    }
+
+    const TDib& source_;
+    const Samples& columns_;
+    std::int32_t lastColumn_;
+    Slot slots_[2];
+};
+
+// The vertical blend of two horizontally blended rows.
+void blendRows(const std::uint16_t* __restrict above, const std::uint16_t* __restrict below, std::int32_t ay,
+               std::uint8_t* __restrict out, std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i)
+        out[i] = std::uint8_t((above[i] * (1024 - ay) + below[i] * ay) >> 10);
 }
 
 } // namespace
@@ -75,6 +124,10 @@ void ResizeDibPixels(const TDib& source, TDib& target, bool interpolate, const R
     const Samples rows = samplesFor(newH, steps.fy);
     const std::int32_t bits = DibBitCount(source);
     const bool blend = ResizeBlends(source, newW, newH, interpolate);
+    const std::int32_t lastRow = DibHeight(source) - 1;
+    std::optional<ColumnBlends> blends;
+    if (blend)
+        blends.emplace(source, columns);
 
     for (std::int32_t y = 0; y < newH; ++y) {
         progress(zelbrix::rowPercent(y, newH));
@@ -101,7 +154,8 @@ void ResizeDibPixels(const TDib& source, TDib& target, bool interpolate, const R
             break;
         case 24:
             if (blend) {
-                blendRow(source, sy, rows.fraction[y], columns, out);
+                const auto [above, below] = blends->of(sy, std::min(sy + 1, lastRow));
+                blendRows(above, below, rows.fraction[y], out, 3 * newW);
                 break;
             }
             for (std::int32_t x = 0; x < newW; ++x) {
