@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <cstring>
+#include <vector>
 
 #include "platform/printer/pdf_syntax.h"
 
@@ -57,6 +59,50 @@ QByteArray AlphaSamples(const QImage& image)
     return transparent ? samples : QByteArray();
 }
 
+// The picture with each transparent pixel given the colour of the nearest opaque one in its row
+// (rows without any from the nearest row with some): JPEG codes blocks and subsamples colour over
+// 16 x 16 pixels, and the black of transparent pixels would bleed into the visible ones.
+QImage FilledUnderMask(const QImage& image)
+{
+    QImage filled = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<int> opaqueRows;
+    for (int y = 0; y < filled.height(); ++y) {
+        const auto* alpha = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(filled.scanLine(y));
+        int last = -1;
+        for (int x = 0; x < filled.width(); ++x) {
+            if (qAlpha(alpha[x]) == 0)
+                continue;
+            for (int gap = last + 1; gap < x; ++gap)
+                row[gap] = (last < 0 || gap - last > x - gap) ? row[x] : row[last];
+            last = x;
+        }
+        if (last < 0)
+            continue;
+        for (int gap = last + 1; gap < filled.width(); ++gap)
+            row[gap] = row[last];
+        opaqueRows.push_back(y);
+    }
+    if (opaqueRows.empty())
+        return filled;
+    std::size_t next = 0; // the first opaque row at or below y
+    for (int y = 0; y < filled.height(); ++y) {
+        while (next < opaqueRows.size() && opaqueRows[next] < y)
+            ++next;
+        if (next < opaqueRows.size() && opaqueRows[next] == y)
+            continue;
+        int from;
+        if (next == opaqueRows.size())
+            from = opaqueRows.back();
+        else if (next == 0 || opaqueRows[next] - y < y - opaqueRows[next - 1])
+            from = opaqueRows[next];
+        else
+            from = opaqueRows[next - 1];
+        std::memcpy(filled.scanLine(y), filled.constScanLine(from), std::size_t(filled.bytesPerLine()));
+    }
+    return filled;
+}
+
 QByteArray ImageEntries(const QImage& image, const char* colourSpace, const char* filter)
 {
     return " /Type /XObject /Subtype /Image /Width " + QByteArray::number(image.width()) + " /Height "
@@ -75,7 +121,7 @@ EncodedImage EncodePdfImage(const QImage& image, bool photo)
         encoded.maskData = FlateCompress(alpha);
     }
     if (photo)
-        encoded.data = JpegData(image);
+        encoded.data = JpegData(alpha.isEmpty() ? image : FilledUnderMask(image));
     if (!encoded.data.isEmpty()) {
         encoded.entries = ImageEntries(image, "/DeviceRGB", "/DCTDecode");
     } else {

@@ -51,6 +51,32 @@ TEST(PlaceImage, ReducedPictureIsPickedOnlyWhereItMeetsThePage)
     EXPECT_EQ(qGreen(placed.image.pixel(0, 9)), gdi::nearestSourceIndex(9, 100, 50));
 }
 
+TEST(PlaceImage, LeadingPixelsOfAnEnlargedDirectionStandInFrontOfTheDestination)
+{
+    // Four leading columns before a 16 x 12 slice enlarged four times; no leading rows.
+    const QImage source = Numbered(20, 12);
+    const auto placed = PlaceImage(QRect(100, 20, 64, 48), source, kPage, QPoint(4, 0));
+    EXPECT_EQ(placed.device, QRectF(84, 20, 80, 48));
+    EXPECT_EQ(placed.visible, QRect(100, 20, 64, 48));
+    ASSERT_EQ(placed.image.size(), source.size());
+    EXPECT_EQ(qRed(placed.image.pixel(4, 0)), 4); // the slice's first column lands at dest's left
+}
+
+TEST(PlaceImage, LeadingPixelsOfAReducedDirectionAreDropped)
+{
+    // Reduced across from 40 to 20 after 4 leading columns; enlarged down after 3 leading rows,
+    // at a factor that is no whole number.
+    const QImage source = Numbered(44, 33);
+    const auto placed = PlaceImage(QRect(10, 10, 20, 75), source, kPage, QPoint(4, 3));
+    EXPECT_EQ(placed.visible, QRect(10, 10, 20, 75));
+    EXPECT_DOUBLE_EQ(placed.device.top(), 10 - 3 * 2.5);
+    EXPECT_DOUBLE_EQ(placed.device.height(), 33 * 2.5);
+    EXPECT_DOUBLE_EQ(placed.device.left(), 10);
+    ASSERT_EQ(placed.image.size(), QSize(20, 33));
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(qRed(placed.image.pixel(x, 0)), 4 + gdi::nearestSourceIndex(x, 40, 20)) << x;
+}
+
 TEST(PlaceImage, NothingForAPictureOffThePageOrEmpty)
 {
     const QImage source = Numbered(8, 8);

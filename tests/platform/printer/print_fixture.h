@@ -68,6 +68,28 @@ inline PdfInfo ReadPdfInfo(const QString& pdf)
     return info;
 }
 
+// What the readers say about a PDF file: poppler's complaints (it repairs a broken
+// cross-reference table or stream silently but for a message) and Ghostscript's, which stops at
+// the first error; empty when both read it without a word.
+inline QString ReaderComplaints(const QString& pdf)
+{
+    QString complaints;
+    const QList<QStringList> readers{
+        {QStringLiteral("pdfinfo"), pdf},
+        {QStringLiteral("gs"), QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+         QStringLiteral("-dSAFER"), QStringLiteral("-dPDFSTOPONERROR"), QStringLiteral("-sDEVICE=nullpage"), pdf}};
+    for (QStringList reader : readers) {
+        QProcess process;
+        const QString program = reader.takeFirst();
+        process.start(program, reader);
+        const bool finished = process.waitForFinished(300000);
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !errors.isEmpty())
+            complaints += program + QStringLiteral(": ") + (errors.isEmpty() ? QStringLiteral("failed") : errors) + '\n';
+    }
+    return complaints;
+}
+
 // Every page of a PDF file as a picture at dpi dots per inch (empty on failure). With Poppler a
 // region (in pixels at dpi, from the sheet's top-left corner) renders only that part of each
 // sheet, which keeps a high resolution cheap.

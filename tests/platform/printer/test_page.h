@@ -52,9 +52,17 @@ public:
     // The whole bitmap stretched into dest.
     void draw(gdi::HDC dc, const QRect& dest) const
     {
-        gdi::StretchDIBits(dc, dest.left(), dest.top(), dest.width(), dest.height(), 0, 0,
-                           info_.bmiHeader.biWidth, info_.bmiHeader.biHeight, bits_.data(),
-                           reinterpret_cast<const gdi::BITMAPINFO*>(&info_), gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
+        drawPart(dc, dest, QRect(0, 0, info_.bmiHeader.biWidth, info_.bmiHeader.biHeight));
+    }
+
+    // The part `source` (y from the top row, as a picture is seen) stretched into dest; a part
+    // reaching outside the bitmap is passed on as it is.
+    void drawPart(gdi::HDC dc, const QRect& dest, const QRect& source) const
+    {
+        gdi::StretchDIBits(dc, dest.left(), dest.top(), dest.width(), dest.height(), source.left(),
+                           info_.bmiHeader.biHeight - source.top() - source.height(), source.width(),
+                           source.height(), bits_.data(), reinterpret_cast<const gdi::BITMAPINFO*>(&info_),
+                           gdi::DIB_RGB_COLORS, gdi::SRCCOPY);
     }
 
 private:
