@@ -14,6 +14,16 @@ SaveDialogResponder& responder()
     return r;
 }
 
+// The entry, counted from 1, that the dialog names with `chosen`: with the patterns hidden it
+// names an entry by its description alone. 0 when none matches.
+int entryNamed(const QStringList& filters, const QString& chosen)
+{
+    for (int i = 0; i < filters.size(); ++i)
+        if (filters[i] == chosen || filters[i].left(filters[i].lastIndexOf(QStringLiteral(" ("))) == chosen)
+            return i + 1;
+    return 0;
+}
+
 } // namespace
 
 SaveDialog::SaveDialog(QObject* parent) : QObject(parent) {}
@@ -34,20 +44,6 @@ QStringList QtNameFilters(const QString& filter)
                    QLatin1Char(')');
     return out;
 }
-
-namespace {
-
-// The entry, counted from 1, that the dialog names with `chosen`: with the patterns hidden it
-// names an entry by its description alone. 0 when none matches.
-int entryNamed(const QStringList& filters, const QString& chosen)
-{
-    for (int i = 0; i < filters.size(); ++i)
-        if (filters[i] == chosen || filters[i].left(filters[i].lastIndexOf(QStringLiteral(" ("))) == chosen)
-            return i + 1;
-    return 0;
-}
-
-} // namespace
 
 bool SaveDialog::Execute(QWidget* owner)
 {
