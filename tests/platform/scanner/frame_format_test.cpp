@@ -39,6 +39,13 @@ const FrameCase kFrames[] = {
     {{SANE_FRAME_RGB, kLast, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 16}, false},
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    const SANE_Parameters& p = c.parameters;
+    *os << "frame " << p.format << ", " << p.pixels_per_line << " x " << p.lines << " at " << p.depth
+        << " bits, " << p.bytes_per_line << " bytes per line";
+}
+
 class FrameFormatTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameFormatTest, OnlyFramesThatFitThePictureLimitsAreAccepted)

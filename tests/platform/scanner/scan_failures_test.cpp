@@ -29,6 +29,11 @@ const FailureCase kFailures[] = {
     {"status-eof", ScanFailure::Incomplete, SANE_STATUS_GOOD, "nicht vollständig"},
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.option;
+}
+
 class ScanFailuresTest : public ScannerTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
     void TearDown() override

@@ -41,6 +41,13 @@ const ModeCase kModes[] = {
     {ScanMode::Colour, 16, {"read-limit true", "read-limit-size 7"}, 200, 150, 24, 0xFFFFFF},
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.width << " x " << c.height << " at " << c.bitCount << " bits";
+    for (const std::string& line : c.config)
+        *os << ", " << line;
+}
+
 class ScanModesTest : public ScannerTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ScanModesTest, TheGridArrivesWithItsSizeDepthAndSquares)
