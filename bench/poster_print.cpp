@@ -1,6 +1,7 @@
 // Printing a 4 x 4 poster of a 6000 x 4000 photo at 600 dots per inch into a PDF file, against
 // the same photo cut into 16 tiles and written to one PDF by ImageMagick. Both report their
-// file size; the time is wall time, as both write files.
+// file size; the time is wall time, as both write files. Our CPU time is the whole process's, as
+// the photographs are compressed on worker threads.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -83,7 +84,7 @@ void BM_PosterPrintPdf(benchmark::State& state)
     state.counters["sheets"] = form->SheetsAcross * form->SheetsDown;
     state.counters["dpi"] = printer::Printer().QtPrinter()->resolution();
 }
-BENCHMARK(BM_PosterPrintPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PosterPrintPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(2);
 
 void BM_ImageMagickTilesPdf(benchmark::State& state)
 {
