@@ -121,6 +121,11 @@ void PaintBox::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, gdi::RasterImage(dc_));
 }
 
+void PaintBox::showEvent(QShowEvent*)
+{
+    needsPaint_ = true;
+}
+
 void PaintBox::resizeEvent(QResizeEvent*)
 {
     ensureDevice();

@@ -4,7 +4,8 @@
 // colour, as a parent erases behind its paint box, then raise Paint; the widget shows the device.
 // Drawing into Canvas() or Handle() from outside Paint ("draw at once") goes to the same device:
 // it is shown at the next turn of the event loop, or at once after Flush(). Resizing makes a new
-// device (and a new Handle()) of the new size and paints it again.
+// device (and a new Handle()) of the new size and paints it again; so does showing the box again
+// (as a window exposed anew is painted anew), since its picture may have changed while hidden.
 #include <QWidget>
 #include <memory>
 
@@ -41,6 +42,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

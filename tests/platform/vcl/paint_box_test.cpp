@@ -70,6 +70,20 @@ TEST_F(PaintBoxTest, InvalidatePaintsAtTheNextShow)
     EXPECT_EQ(paints, before + 1);
 }
 
+TEST_F(PaintBoxTest, ShowingAgainPaintsAnew)
+{
+    // A box on a tab that is switched away and back draws what its handler draws now, not the
+    // picture it kept from before.
+    form.show();
+    box->grab();
+    const int before = paints;
+    box->Canvas().SetPixel(20, 20, gdi::RGB(0, 255, 0));
+    box->hide();
+    box->show();
+    EXPECT_EQ(shown(20, 20), QColor(10, 20, 30));
+    EXPECT_EQ(paints, before + 1);
+}
+
 TEST_F(PaintBoxTest, ResizeMakesADeviceOfTheNewSize)
 {
     box->Repaint();
