@@ -43,6 +43,7 @@ public:
     void dropPixels() { pixels_.takeRects(); }
 
 protected:
+    const RasterPageSetup& geometry() const { return geometry_; }
     QRect pageRect() const { return QRect(QPoint(0, 0), size()); }
 
     // A rectangle of device pixels (given by OnDevicePixels) filled with one colour.

@@ -20,7 +20,7 @@ QByteArray Rectangle(const QRectF& r)
 } // namespace
 
 PdfPageDevice::PdfPageDevice(PdfDocument& document, const RasterPageSetup& geometry, const QSizeF& paper)
-    : PageDevice(geometry), document_(document), images_(document), geometry_(geometry), paper_(paper)
+    : PageDevice(geometry), document_(document), images_(document), paper_(paper)
 {
     startPage();
 }
@@ -28,9 +28,10 @@ PdfPageDevice::PdfPageDevice(PdfDocument& document, const RasterPageSetup& geome
 void PdfPageDevice::startPage()
 {
     // From PDF's points (y up, origin at the paper's bottom-left) to device pixels.
-    const double sx = 72.0 / geometry_.dpiX;
-    const double sy = 72.0 / geometry_.dpiY;
-    content_ = "q\n" + Matrix(sx, -sy, geometry_.offsetX * sx, paper_.height() - geometry_.offsetY * sy) + " cm\n"
+    const RasterPageSetup& g = geometry();
+    const double sx = 72.0 / g.dpiX;
+    const double sy = 72.0 / g.dpiY;
+    content_ = "q\n" + Matrix(sx, -sy, g.offsetX * sx, paper_.height() - g.offsetY * sy) + " cm\n"
                + Rectangle(pageRect()) + "W n\n";
     xobjects_.clear();
     fill_.reset();

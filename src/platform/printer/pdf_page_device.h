@@ -43,7 +43,6 @@ private:
 
     PdfDocument& document_;
     PdfImageQueue images_;
-    RasterPageSetup geometry_;
     QSizeF paper_;
     QByteArray content_;
     std::set<int> xobjects_;
