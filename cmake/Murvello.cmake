@@ -50,5 +50,5 @@ function(mv_test_dir name dir)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS ${ARG_LABEL} ${lock}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+               ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -1,7 +1,6 @@
-// The leak checker's suppressions for this program, taken from tests/lsan.supp by the checker's
-// own hook: the suppression file named in the tests' environment does not reach the test
-// processes that CTest starts, and SANE's test backend leaves its reader's buffers behind.
-// Plain C reads, since the checker may ask before the C++ runtime is set up.
+// The leak checker's suppressions for every test program, taken from tests/lsan.supp by the
+// checker's own hook, so that they hold however the program is started (CTest, by hand, a
+// debugger). Plain C reads, since the checker may ask before the C++ runtime is set up.
 #include <cstdio>
 
 extern "C" const char* __lsan_default_suppressions()
