@@ -33,9 +33,6 @@ void TMainForm::SizeBtnClick(QObject*)
         deldib(Dib);
         Dib = resized;
         CropRect = {0, 0, newW, newH};
-        // The retouch view keeps its last drawing until painted: it shows the new picture when
-        // it is next shown.
-        PaintBox2->Invalidate();
     } else {
         vcl::MessageBox(this, QStringLiteral("Fehler beim Ändern der Größe..."), QString(), vcl::MsgButtons::Ok,
                         vcl::MsgIcon::Error);
