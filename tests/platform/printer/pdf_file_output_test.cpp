@@ -220,6 +220,30 @@ TEST_F(PdfFileOutput, APhotoSliceKeepsItsBlockGridAndPaintsOnlyItsDestination)
             << at.x() << ", " << at.y();
 }
 
+TEST_F(PdfFileOutput, EachPhotographLandsWhereItWasDrawnThoughTheyAreCompressedTogether)
+{
+    // More photographs than there are worker threads, each of its own colour, over two pages.
+    std::vector<QImage> photos;
+    for (int i = 0; i < 24; ++i) {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(qRgb(20 + 9 * i, 230 - 8 * i, (i % 3) * 110));
+        photos.push_back(photo);
+    }
+    auto place = [](std::size_t i) { return QRect(100 + int(i % 12) * 150, 200 + int(i % 12 / 4) * 300, 128, 96); };
+    p.BeginDoc();
+    for (std::size_t i = 0; i < photos.size(); ++i) {
+        if (i == 12)
+            p.NewPage();
+        printtest::TestDib(photos[i], 24).draw(p.Canvas().Handle(), place(i));
+    }
+    p.EndDoc();
+
+    const std::vector<QImage> pages = printtest::RenderPdf(p.PdfFilePath(), 300);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t i = 0; i < photos.size(); ++i)
+        EXPECT_LE(ChannelDistance(pages[i / 12].pixel(place(i).center()), photos[i].pixel(0, 0)), 3) << "photo " << i;
+}
+
 // Where a slice reaches outside its picture, the page keeps what it had: the red under it.
 class PdfFileOutsideThePicture : public PdfFileOutput, public ::testing::WithParamInterface<int> {};
 
