@@ -1,6 +1,7 @@
 #include "platform/gdi/dib_view.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace gdi {
 
@@ -70,22 +71,30 @@ QRgb DibView::pixel(int x, int y) const
 
 QImage DibView::toImage(const QRect& rect) const
 {
-    const bool inside = QRect(0, 0, width_, height_).contains(rect)
-                        && hasRow(rect.top()) && hasRow(rect.bottom());
-    QImage image(rect.size(), inside ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    std::vector<int> columns(std::size_t(std::max(rect.width(), 0)));
+    std::vector<int> rows(std::size_t(std::max(rect.height(), 0)));
+    std::iota(columns.begin(), columns.end(), rect.left());
+    std::iota(rows.begin(), rows.end(), rect.top());
+    return pick(columns, rows);
+}
+
+QImage DibView::pick(const std::vector<int>& columns, const std::vector<int>& rows) const
+{
+    const auto column = [this](int x) { return x >= 0 && x < width_; };
+    const bool inside = std::all_of(columns.begin(), columns.end(), column)
+                        && std::all_of(rows.begin(), rows.end(), [this](int y) { return hasRow(y); });
+    QImage image(int(columns.size()), int(rows.size()), inside ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image.isNull())
         return image;
     if (!inside)
         image.fill(Qt::transparent);
-    for (int y = 0; y < rect.height(); ++y) {
-        const int sy = rect.top() + y;
-        if (!hasRow(sy))
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (!hasRow(rows[j]))
             continue;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int from = std::max(rect.left(), 0);
-        const int to = std::min(rect.left() + rect.width(), width_);
-        for (int sx = from; sx < to; ++sx)
-            out[sx - rect.left()] = pixel(sx, sy);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(j)));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (column(columns[i]))
+                out[i] = pixel(columns[i], rows[j]);
     }
     return image;
 }

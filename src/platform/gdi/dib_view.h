@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -31,6 +32,10 @@ public:
     // The part `rect` (y from the top) as a picture; what lies outside the bitmap or the rows
     // given comes out transparent.
     QImage toImage(const QRect& rect) const;
+    // The picture whose pixel (i, j) is pixel (columns[i], rows[j]) (y from the top); what lies
+    // outside the bitmap or the rows given comes out transparent. A picture reduced for a device
+    // is picked this way without converting the whole source first.
+    QImage pick(const std::vector<int>& columns, const std::vector<int>& rows) const;
 
 private:
     const BYTE* rowFromTop(int y) const;

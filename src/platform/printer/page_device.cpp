@@ -1,9 +1,12 @@
 #include "platform/printer/page_device.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "platform/gdi/dib_view.h"
 #include "platform/gdi/line_walk.h"
+#include "platform/gdi/nearest_map.h"
 #include "platform/gdi/text_font.h"
 #include "platform/printer/image_placement.h"
 #include "platform/printer/page_caps.h"
@@ -69,12 +72,29 @@ void PageDevice::drawImage(const QRect& dest, const QImage& source)
 void PageDevice::drawDib(const QRect& dest, const gdi::DibView& dib, const QRect& source)
 {
     const bool photo = dib.bitCount() == 24;
-    if (!photo || !compressesPhotos()) {
-        placeImage(dest, dib.toImage(source), photo);
-        return;
-    }
-    const QPoint lead(BlockLead(source.left()), BlockLead(source.top()));
-    placeImage(dest, dib.toImage(source.adjusted(-lead.x(), -lead.y(), 0, 0)), photo, lead);
+    const bool keepGrid = photo && compressesPhotos();
+    // A direction the device reduces is picked down to the destination's pixels here, from the
+    // picture itself: a passport sheet puts a whole photograph into each small frame, and
+    // converting it whole for every frame cost seconds. The other direction keeps the source's
+    // resolution (and, for photographs, the source's block grid).
+    const auto axis = [&](int destLength, int sourceStart, int sourceLength, int& lead) {
+        std::vector<int> picks;
+        if (destLength > 0 && destLength < sourceLength) {
+            lead = 0;
+            picks.resize(std::size_t(destLength));
+            for (int d = 0; d < destLength; ++d)
+                picks[std::size_t(d)] = sourceStart + gdi::nearestSourceIndex(d, sourceLength, destLength);
+        } else {
+            lead = keepGrid ? BlockLead(sourceStart) : 0;
+            picks.resize(std::size_t(std::max(sourceLength + lead, 0)));
+            std::iota(picks.begin(), picks.end(), sourceStart - lead);
+        }
+        return picks;
+    };
+    QPoint lead;
+    const std::vector<int> columns = axis(dest.width(), source.left(), source.width(), lead.rx());
+    const std::vector<int> rows = axis(dest.height(), source.top(), source.height(), lead.ry());
+    placeImage(dest, dib.pick(columns, rows), photo, lead);
 }
 
 void PageDevice::fillRect(const QRect& rect, gdi::COLORREF color)
