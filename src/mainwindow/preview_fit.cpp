@@ -4,10 +4,12 @@
 
 QSize PreviewFit(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight)
 {
-    const std::int32_t w = boxWidth;
-    const std::int32_t h = boxHeight;
-    const std::int32_t t = w * pictureHeight / pictureWidth;
+    // Products in 64 bits: a zoomed box times a tall picture passes 32 bits; the quotients are
+    // those of the 32-bit arithmetic wherever that does not overflow.
+    const std::int64_t w = boxWidth;
+    const std::int64_t h = boxHeight;
+    const std::int64_t t = w * pictureHeight / pictureWidth;
     if (h < t)
-        return QSize(h * pictureWidth / pictureHeight, h);
-    return QSize(w, t);
+        return QSize(int(h * pictureWidth / pictureHeight), int(h));
+    return QSize(int(w), int(t));
 }

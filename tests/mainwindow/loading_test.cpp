@@ -202,6 +202,7 @@ TEST(PreviewFit, TruncatingFitAtTheTopLeft)
         {200, 100, 400, 200, {200, 100}},  // equal heights: the width limits
         {221, 194, 320, 200, {221, 138}},
         {221, 194, 1, 1, {194, 194}},
+        {3410, 2770, 2000, 1500000, {3, 2770}}, // a zoomed box over a tall picture: past 32 bits
     };
     for (const auto& c : cases)
         EXPECT_EQ(PreviewFit(c.w, c.h, c.W, c.H), c.shown) << c.W << " x " << c.H;

@@ -27,8 +27,6 @@ void runGeometry(TMainForm& f, const Fill& operation, Size size)
         } else {
             deldib(f.Dib);
             f.Dib = made;
-            // Our paint boxes keep what they drew: the load tab's preview draws again when shown.
-            f.PaintBox1->Invalidate();
         }
         f.PaintBox2->Repaint();
     }
