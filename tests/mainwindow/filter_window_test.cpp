@@ -2,12 +2,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstring>
 
 #include "filter_resize_fixture.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/zelbrix/dib_store.h"
 #include "retouch/filter_table.h"
+#include "support/filter_index.h"
 
 namespace {
 
@@ -15,15 +15,6 @@ const QString kDepthQuestion = QStringLiteral(
     "Für diese Aktion muß die Farbtiefe des Bildes auf 16,7 Millionen Farben hochgerechnet werden, dadurch "
     "erhöhert sich der Speicherbedarf. Wollen Sie fortfahren?");
 const QString kKeepQuestion = QStringLiteral("Wollen Sie das Ergebnis bebehalten?");
-
-int filterIndex(const char* name)
-{
-    for (int i = 0; i < FilterCount; ++i)
-        if (std::strcmp(FilterTable[i].FilterName, name) == 0)
-            return i;
-    ADD_FAILURE() << "no filter " << name;
-    return 0;
-}
 
 class FilterWindowTest : public FilterResizeTest {
 protected:

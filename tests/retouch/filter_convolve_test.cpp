@@ -10,19 +10,11 @@
 #include "retouch/filter_convolve.h"
 #include "retouch/filter_table.h"
 #include "support/case_names.h"
+#include "support/filter_index.h"
 
 namespace {
 
 const FilterProgress kNoProgress = [](int) {};
-
-int filterIndex(const char* name)
-{
-    for (int i = 0; i < FilterCount; ++i)
-        if (std::strcmp(FilterTable[i].FilterName, name) == 0)
-            return i;
-    ADD_FAILURE() << "no filter " << name;
-    return 0;
-}
 
 TDib picture24(int w, int h)
 {
