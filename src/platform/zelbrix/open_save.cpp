@@ -1,9 +1,10 @@
 // Loading and saving picture files.
 #include <cstring>
 
+#include "platform/files/replace_file.h"
+#include "platform/files/whole_file.h"
 #include "platform/zelbrix/codec.h"
 #include "platform/zelbrix/decode_file.h"
-#include "platform/zelbrix/file_io.h"
 #include "platform/zelbrix/picture_info.h"
 #include "platform/zelbrix/window_progress.h"
 #include "platform/zelbrix/zelbrix.h"
@@ -15,8 +16,9 @@ int OpenDib(TDib& out, const char* fileName, int, gdi::HWND window)
         return 0;
     zelbrix::WindowProgress progress(window);
     progress.report(0);
-    const auto file = zelbrix::readWholeFile(fileName);
-    if (!file || !zelbrix::decodeFile(file->bytes(), fileName, out, [&progress](int percent) { progress.report(percent); }))
+    const files::ReadResult file = files::readWholeFile(fileName, zelbrix::kMaxFileBytes);
+    if (file.status != files::ReadStatus::Read ||
+        !zelbrix::decodeFile(file.file.bytes(), fileName, out, [&progress](int percent) { progress.report(percent); }))
         return 0;
     progress.report(100);
     return 1;
@@ -39,7 +41,7 @@ int SaveDib(TDib dib, const char* fileName, int formatCode, gdi::HWND window)
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    if (!zelbrix::writeFileReplacing(fileName, bytes))
+    if (!files::writeFileReplacing(fileName, bytes))
         return 0;
     progress.report(100);
     return 1;

@@ -10,9 +10,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/codec.h"
 #include "platform/zelbrix/dib_store.h"
-#include "platform/zelbrix/file_io.h"
+#include "platform/zelbrix/decode_file.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "bmp_fixture.h"
+#include "support/fifo_guard.h"
 #include "test_files.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST(OpenDib, RefusesFilesPastTheSizeLimitBeforeReadingThem)
     EXPECT_EQ(OpenDib(dib, path.c_str(), 0, 0), 0);
     EXPECT_EQ(dib.Bits, nullptr);
     EXPECT_EQ(zelbrix::LivePictureCount(), pictures);
+}
+
+// A FIFO listed under a picture's name has no writer: waiting for one would hang the program.
+TEST(OpenDib, RefusesAFifoWithoutWaitingForItsWriter)
+{
+    fixture::TempDir dir;
+    const std::string fifo = dir.path("x.bmp");
+    testsupport::MakeFifo(fifo);
+    TDib dib{};
+    int result = -1;
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(fifo, [&] { result = OpenDib(dib, fifo.c_str(), 0, 0); }));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(dib.Bits, nullptr);
 }
 
 TEST(SaveDib, RefusesUnknownCodesAndFormatsWithoutWriter)
@@ -142,6 +156,25 @@ TEST(SaveDib, AFailedSaveDestroysNothing)
     // No temporary file is left behind.
     EXPECT_EQ(QDir(QString::fromStdString(dir.root())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"taken"});
+    deldib(dib);
+}
+
+// Something other than a picture file under the name is left in place, and the save fails.
+TEST(SaveDib, FailsOnAFifoOrAnEmptyFolderAndLeavesItThere)
+{
+    fixture::TempDir dir;
+    TDib dib = fixture::randomPicture(3, 3, 8, 9);
+    const std::string fifo = dir.path("fifo.bmp"), folder = dir.path("folder.bmp");
+    testsupport::MakeFifo(fifo);
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {fifo, folder}) {
+        int result = -1;
+        EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(fifo, [&] { result = SaveDib(dib, path.c_str(), 3, 0); }));
+        EXPECT_EQ(result, 0) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(QDir(QString::fromStdString(dir.root())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     deldib(dib);
 }
 

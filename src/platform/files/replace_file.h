@@ -1,0 +1,16 @@
+#pragma once
+// Writing a file that may replace another: a saved picture, the settings store. The bytes go to
+// a temporary file in the target's folder, are flushed to the disk and only then renamed over
+// the target, so a failed write leaves an existing file as it was and a reader never sees half
+// of one.
+#include <cstdint>
+#include <span>
+
+namespace files {
+
+// False, with nothing changed, when the file cannot be written whole, or when something other
+// than a regular file (a folder, a FIFO, a device) stands in the target's place. The new file
+// gets the old one's permissions, or those of a freshly created file.
+bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data);
+
+} // namespace files
