@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <optional>
+
+#include "platform/files/replace_file.h"
+#include "platform/files/whole_file.h"
 
 namespace registry {
 
@@ -22,12 +25,17 @@ QString configFolder()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-Sections readStore()
+// The keys in the store; nothing when it is there but could not be read (too large, no regular
+// file, no access), so that a write does not replace keys it never saw.
+std::optional<Sections> readStore()
 {
-    QFile file(StoreFile());
-    if (file.size() > kMaxStoreBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    return ParseIni(QString::fromUtf8(file.read(kMaxStoreBytes)));
+    const files::ReadResult store = files::readWholeFile(QFile::encodeName(StoreFile()).constData(), kMaxStoreBytes);
+    if (store.status == files::ReadStatus::Missing)
+        return Sections{};
+    if (store.status != files::ReadStatus::Read)
+        return std::nullopt;
+    const auto bytes = store.file.bytes();
+    return ParseIni(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
 
 } // namespace
@@ -44,8 +52,8 @@ QString ProgramKey()
 
 Values ReadKey(const QString& key)
 {
-    Sections sections = readStore();
-    const Section* section = FindSection(sections, key);
+    std::optional<Sections> sections = readStore();
+    const Section* section = sections ? FindSection(*sections, key) : nullptr;
     return section ? section->values : Values{};
 }
 
@@ -57,7 +65,10 @@ bool WriteKey(const QString& key, const Values& values)
         if (!IsStorableName(v.name))
             return false;
 
-    Sections sections = readStore();
+    std::optional<Sections> stored = readStore();
+    if (!stored)
+        return false;
+    Sections& sections = *stored;
     Section* section = FindSection(sections, key);
     if (!section) {
         sections.push_back({key, {}});
@@ -73,15 +84,9 @@ bool WriteKey(const QString& key, const Values& values)
     const QString path = StoreFile();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray text = FormatIni(sections).toUtf8();
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return files::writeFileReplacing(QFile::encodeName(path).constData(),
+                                     {reinterpret_cast<const std::uint8_t*>(text.constData()), std::size_t(text.size())});
 }
 
 } // namespace registry

@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/registry/registry.h"
 #include "platform/registry/stored_properties.h"
 #include "platform/registry/window_placement.h"
 #include "support/case_names.h"
+#include "support/fifo_guard.h"
 
 namespace {
 
@@ -165,6 +168,86 @@ TEST_F(RegistryStore, AStoreThatCannotBeWrittenFailsQuietly)
     EXPECT_FALSE(registry::WriteKey(kKey, {{"A", "1"}}));
     EXPECT_TRUE(registry::ReadKey(kKey).empty());
 }
+
+// A store that is there but cannot be read. Each holds another program's key, which a write of
+// the dialog's key alone would lose.
+struct UnreadableStore {
+    const char* name;
+    void (*make)(const QString& path);
+    bool readableByRoot;
+};
+
+void PrintTo(const UnreadableStore& store, std::ostream* os)
+{
+    *os << store.name;
+}
+
+const QByteArray kOtherKey = "[Software\\other]\nA=1\n";
+
+void makeOversizedStore(const QString& path)
+{
+    writeFile(path, kOtherKey + QByteArray((1 << 20) + 1, ';'));
+}
+
+void makeStoreWithoutReadPermission(const QString& path)
+{
+    writeFile(path, kOtherKey);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+}
+
+void makeFolderInTheStoresPlace(const QString& path)
+{
+    writeFile(path + "/inside", kOtherKey);
+}
+
+void makeFifoInTheStoresPlace(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    testsupport::MakeFifo(QFile::encodeName(path).toStdString());
+}
+
+// What stands at `path`: its kind, its inode (a replacement is a new one) and its size.
+std::string standing(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    return std::to_string(st.st_mode & S_IFMT) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size);
+}
+
+class UnreadableStores : public RegistryStore, public ::testing::WithParamInterface<UnreadableStore> {};
+
+TEST_P(UnreadableStores, AreLeftAloneAndReadAsHoldingNothing)
+{
+    const UnreadableStore& store = GetParam();
+    if (!store.readableByRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads any file";
+    const QString path = registry::StoreFile();
+    store.make(path);
+    const std::string fifo = QFile::encodeName(path).toStdString();
+    const std::string before = standing(path);
+
+    registry::Values read{{"x", "x"}};
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(fifo, [&] { read = registry::ReadKey("Software\\other"); }));
+    EXPECT_TRUE(read.empty());
+    bool written = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(
+        fifo, [&] { written = registry::WriteKey(kKey, {registry::BoolProperty("SverhCheck.Checked", true)}); }));
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(registry::ReadKey(kKey).empty());
+
+    EXPECT_EQ(standing(path), before);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"registry.ini"})
+        << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnreadableStores,
+                         ::testing::Values(UnreadableStore{"Oversized", makeOversizedStore, true},
+                                           UnreadableStore{"NoReadPermission", makeStoreWithoutReadPermission, false},
+                                           UnreadableStore{"Folder", makeFolderInTheStoresPlace, true},
+                                           UnreadableStore{"Fifo", makeFifoInTheStoresPlace, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowPlacementValues, NamesAndFormats)
 {
