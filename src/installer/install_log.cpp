@@ -1,8 +1,7 @@
 #include "installer/install_log.h"
 
 #include "installer/windows1252.h"
-
-#include <QFile>
+#include "platform/files/whole_file.h"
 
 #include <algorithm>
 
@@ -137,13 +136,11 @@ bool ParseInstallLog(std::string_view bytes, InstallLogState& state)
 
 bool ReadInstallLog()
 {
-    QFile file(QStringLiteral("Install.log"));
-    if (!file.open(QIODevice::ReadOnly))
+    const files::ReadResult list = files::readWholeFile("Install.log", kMaxListBytes);
+    if (list.status != files::ReadStatus::Read)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return ParseInstallLog(std::string_view(bytes.constData(), std::size_t(bytes.size())), InstallLog());
+    const auto bytes = list.file.bytes();
+    return ParseInstallLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), InstallLog());
 }
 
 } // namespace quillset

@@ -12,6 +12,14 @@ namespace quillset {
 
 inline constexpr int kMaxEntries = 100;
 inline constexpr std::size_t kMaxEntryTextBytes = 255;
+// A list of 100 entries whose file names and titles use all their 255 characters takes
+// 200 x 257 bytes with CR LF line ends, about 50 KiB, and the header lines and the count less than
+// 100 bytes more. The four texts are taken whole, but in a list the welcome window can show none
+// is longer than a few lines. 1 MiB holds the largest table twenty times over and leaves the texts
+// nearly all of it. A larger file, or anything that is no regular file (a FIFO, a device), is no
+// list: it counts as damaged before it is read, so it can neither block the start nor fill the
+// memory.
+inline constexpr std::int64_t kMaxListBytes = std::int64_t(1) << 20;
 inline const QString kNoItemTitle = QStringLiteral("NEIN!");
 
 struct InstallEntry {
@@ -32,7 +40,8 @@ struct InstallLogState {
 InstallLogState& InstallLog();
 
 // Reads "Install.log" from the current folder into InstallLog(); false when the file is missing,
-// unreadable or damaged. A count above 100 counts as damaged.
+// unreadable, no regular file, larger than kMaxListBytes or damaged. A count above 100 counts as
+// damaged.
 bool ReadInstallLog();
 
 // Validates and decodes list bytes as they stand in the file; false when damaged, leaving

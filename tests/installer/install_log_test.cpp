@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/case_names.h"
+#include "support/fifo_guard.h"
 
 #include <string>
 
@@ -208,6 +209,46 @@ TEST(InstallLogReader, AFolderNamedInstallLogIsDamaged)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     EXPECT_FALSE(ReadInstallLog());
     QDir::setCurrent(previous);
+}
+
+// Lists that are no files of ours: the reader must neither wait for a FIFO's writer nor read
+// without end. Each is damaged.
+class SpecialInstallLog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST_F(SpecialInstallLog, AFifoIsDamagedWithoutWaitingForItsWriter)
+{
+    testsupport::MakeFifo("Install.log");
+    bool valid = true;
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter("Install.log", [&] { valid = ReadInstallLog(); }));
+    EXPECT_FALSE(valid);
+}
+
+TEST_F(SpecialInstallLog, AFileBeyondTheSizeLimitIsDamagedThoughItsTextIsValid)
+{
+    // The text ends at the Ctrl-Z; what follows only makes the file too large to be a list.
+    std::string bytes = List("1", "x.bin\r\nX\r\n\r\n") + '\x1A';
+    const std::size_t text = bytes.size();
+    for (const std::size_t size : {std::size_t(kMaxListBytes), std::size_t(kMaxListBytes) + 1}) {
+        bytes.resize(size, ' ');
+        QFile file("Install.log");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+        file.close();
+        EXPECT_EQ(ReadInstallLog(), size == std::size_t(kMaxListBytes)) << size;
+    }
+    EXPECT_LT(text, std::size_t(kMaxListBytes));
 }
 
 } // namespace

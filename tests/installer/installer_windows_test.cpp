@@ -7,6 +7,7 @@
 #include "installer/windows/application_end.h"
 #include "installer_fixture.h"
 #include "platform/vcl/file_lists.h"
+#include "support/fifo_guard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -183,6 +184,16 @@ TEST_F(InstallerWindows, DamagedListIsReportedAndEndsTheProgram)
     // The other two windows are still made, as at start-up.
     EXPECT_NE(ZielForm, nullptr);
     EXPECT_NE(StatusForm, nullptr);
+}
+
+TEST_F(InstallerWindows, AFifoNamedInstallLogIsReportedAsDamagedAndEndsTheProgram)
+{
+    testsupport::MakeFifo(QFile::encodeName(Dist("Install.log")).toStdString());
+    ASSERT_TRUE(QDir::setCurrent(Dist()));
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter("Install.log", [] { quillset::CreateInstallerWindows(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!");
+    EXPECT_TRUE(quillset::ApplicationTerminated());
 }
 
 TEST_F(InstallerWindows, TargetDialogOkTakesTheStartUpFolder)
