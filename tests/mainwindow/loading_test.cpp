@@ -14,6 +14,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
+#include "support/fifo_guard.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +150,22 @@ TEST_F(LoadingTest, AFailingLoadSaysSoAndChangesNothing)
     EXPECT_EQ(form->Tief->text(), "256");
     EXPECT_EQ(form->PosterWidthSheets, 2.5);
     EXPECT_EQ(form->CropRect.right, 30);
+}
+
+// The file list leaves FIFOs out, but lists a link to one under a picture's name; loading it must
+// not wait for the FIFO's writer.
+TEST_F(LoadingTest, ALinkToAFifoFailsToLoadWithoutWaiting)
+{
+    const std::string fifo = QFile::encodeName(path("pipe")).toStdString();
+    testsupport::MakeFifo(fifo);
+    ASSERT_EQ(::symlink("pipe", QFile::encodeName(path("x.bmp")).constData()), 0);
+    AnswerMessageBoxes(vcl::IDOK);
+    select("x.bmp");
+    EXPECT_FALSE(form->FileListBox1->Items().contains("pipe"));
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(fifo, [this] { form->FileListBox1DblClick(form->FileListBox1); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Die Datei konnte nicht geladen werden!");
+    EXPECT_EQ(DibWidth(form->Dib), 320);
 }
 
 TEST_F(LoadingTest, NoSelectionLoadsNothingAndSaysNothing)
