@@ -4,6 +4,7 @@
 
 #include "platform/interop/codec_harness.h"
 #include "platform/zelbrix/formats/tiff_format.h"
+#include "platform/zelbrix/formats/tiff_memory.h"
 #include "test_files.h"
 
 namespace {
@@ -116,6 +117,25 @@ std::vector<std::uint32_t> colourMap(std::size_t entries)
     return map;
 }
 
+// A grey picture in tiles of the given side and compression, written by libtiff.
+Bytes tiledByLibtiff(std::uint32_t side, std::uint32_t width, std::uint32_t height, std::uint16_t compression)
+{
+    Bytes file;
+    zelbrix::TiffStream stream{{}, &file};
+    zelbrix::TiffHandle tiff = zelbrix::openTiff(stream);
+    TIFF* t = tiff.get();
+    EXPECT_TRUE(t && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, height) &&
+                TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) &&
+                TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK) &&
+                TIFFSetField(t, TIFFTAG_COMPRESSION, compression) && TIFFSetField(t, TIFFTAG_TILEWIDTH, side) &&
+                TIFFSetField(t, TIFFTAG_TILELENGTH, side));
+    Bytes tile(std::size_t(side) * side, 0x42);
+    for (std::uint32_t i = 0; t && i < TIFFNumberOfTiles(t); ++i)
+        EXPECT_GE(TIFFWriteEncodedTile(t, i, tile.data(), tmsize_t(tile.size())), 0);
+    TIFFClose(tiff.release());
+    return file;
+}
+
 TEST(TiffMalformed, EachIsRefusedAtItsStep)
 {
     const Bytes sound = tiffOf(64, 40, 8);
@@ -141,6 +161,7 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"tile of 21040 by 21040 over 768 bytes", Step::Header, oneChunk(100, 100, 21040, 1, Bytes(768, 7))},
         {"deflated tile of 21040 by 21040 over 768 bytes", Step::Header, oneChunk(100, 100, 21040, 8, Bytes(768, 7))},
         {"PackBits tile of 4096 by 4096 over 768 bytes", Step::Header, oneChunk(100, 100, 4096, 32773, Bytes(768, 7))},
+        {"LZMA tile of 21040 by 21040 on 100 by 100", Step::Header, oneChunk(100, 100, 21040, 34925, Bytes(768, 7))},
         {"4000 by 4000 over one strip of 768 bytes", Step::Header, oneChunk(4000, 4000, 0, 1, Bytes(768, 7))},
         {"LZW strip of 2000 by 2000 over 100 bytes", Step::Header, oneChunk(2000, 2000, 0, 5, Bytes(100, 0x80))},
         // libtiff drops a colour map of the wrong size and reads the file as grey levels.
@@ -150,6 +171,12 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
     });
     harness::expectLoads(zelbrix::readTiff, sound);
     harness::expectLoads(zelbrix::readTiff, oneChunk(20, 20, 32, 1, Bytes(32 * 32, 7))); // tile past the picture
+    harness::expectLoads(zelbrix::readTiff, oneChunk(2000, 20, 2048, 1, Bytes(2048 * 2048, 7)));
+    for (std::uint16_t compression : {COMPRESSION_LZMA, COMPRESSION_ADOBE_DEFLATE, COMPRESSION_LZW, COMPRESSION_PACKBITS}) {
+        SCOPED_TRACE(compression);
+        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(2048, 20, 20, compression));
+        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(256, 20, 300, compression));
+    }
     harness::expectLoads(zelbrix::readTiff, oneChunk(64, 4, 0, 1, Bytes(256, 7)));
     harness::expectLoads(zelbrix::readTiff, paletteFile(colourMap(256)));
 }

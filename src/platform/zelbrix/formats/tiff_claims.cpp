@@ -45,6 +45,24 @@ bool storesValue(TIFF* tiff, std::span<const std::uint8_t> file, std::uint16_t t
     return false;
 }
 
+// Without a bound on the data, a tile buffer is kept near the picture's size: a tile may pass the
+// picture only up to the sizes writers choose for small pictures.
+bool tilesFitPicture(TIFF* tiff)
+{
+    if (!TIFFIsTiled(tiff))
+        return true;
+    constexpr std::uint32_t kLargestTileSide = 2048;
+    std::uint32_t width = 0, height = 0, tileWidth = 0, tileLength = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
+    const auto fits = [](std::uint32_t tile, std::uint32_t axis) {
+        return tile <= std::max<std::uint64_t>((std::uint64_t(axis) + 15) / 16 * 16, kLargestTileSide);
+    };
+    return fits(tileWidth, width) && fits(tileLength, height);
+}
+
 } // namespace
 
 std::optional<std::uint64_t> mostDecodedBytes(std::uint16_t compression, std::uint64_t stored)
@@ -67,7 +85,7 @@ bool stripsAccountForSizes(TIFF* tiff, std::uint64_t fileSize)
     std::uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG, samples = 1;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
     if (!mostDecodedBytes(compression, 0))
-        return true; // nothing to weigh the data against
+        return tilesFitPicture(tiff); // no bound to weigh the data against
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
     const bool tiled = TIFFIsTiled(tiff);

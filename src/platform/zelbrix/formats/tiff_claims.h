@@ -15,7 +15,8 @@ namespace zelbrix {
 std::optional<std::uint64_t> mostDecodedBytes(std::uint16_t compression, std::uint64_t stored);
 
 // False when a strip or tile claims more decoded bytes than the bytes it has in the file could
-// give. Only what lies inside the file counts, whatever the byte counts say.
+// give (only what lies inside the file counts, whatever the byte counts say), or, in a compression
+// without a bound, when a tile is far larger than the picture.
 bool stripsAccountForSizes(TIFF* tiff, std::uint64_t fileSize);
 
 // True when the current directory as stored says palette but libtiff holds no colour map for it:
