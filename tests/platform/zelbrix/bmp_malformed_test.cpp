@@ -42,6 +42,15 @@ BmpSpec rle4(std::vector<std::uint8_t> body)
     return s;
 }
 
+BmpSpec bitFields(int bitCount, std::vector<std::uint32_t> masks)
+{
+    BmpSpec s;
+    s.bitCount = bitCount;
+    s.compression = 3;
+    s.masks = std::move(masks);
+    return s;
+}
+
 std::vector<std::uint8_t> truncated(BmpSpec s, std::size_t cut)
 {
     auto f = makeBmp(s);
@@ -90,6 +99,8 @@ const std::vector<Malformed>& cases()
         {"bit fields cut off", Step::Header, [] {
              BmpSpec s; s.bitCount = 16; s.compression = 3; s.width = 1; s.height = 1;
              auto f = makeBmp(s); f.resize(14 + 40 + 4); return f; }},
+        {"bit fields all 0 on 16 bits", Step::Header, [] { return makeBmp(bitFields(16, {0, 0, 0})); }},
+        {"bit fields all 0 on 32 bits", Step::Header, [] { return makeBmp(bitFields(32, {0, 0, 0})); }},
         {"RLE8 run past the row", Step::Pixels, [] { return makeBmp(rle8({5, 1, 0, 1})); }},
         {"RLE8 absolute run past the row", Step::Pixels, [] { return makeBmp(rle8({0, 5, 1, 2, 3, 4, 5, 0, 0, 1})); }},
         {"RLE8 absolute run past the file", Step::Pixels, [] { return makeBmp(rle8({0, 4, 1, 2})); }},
@@ -142,6 +153,8 @@ TEST(BmpMalformed, SoundNeighboursLoad)
         makeBmp(rle4({8, 0x12, 0, 0, 0, 3, 0x12, 0x30, 0, 1})),
         [] { BmpSpec s; s.bitCount = 4; s.colorsUsed = 16; return makeBmp(s); }(),
         [] { BmpSpec s; s.height = -2; return makeBmp(s); }(),
+        makeBmp(bitFields(16, {0xF800, 0x07E0, 0x001F})),
+        makeBmp(bitFields(32, {0, 0, 0xFF})), // one channel only
     };
     fixture::TempDir dir;
     int n = 0;

@@ -31,6 +31,10 @@ TEST(GifMalformed, EachIsRefusedAtItsStep)
     noMap.erase(noMap.begin() + kColourTable, noMap.begin() + kDescriptor);
     Bytes huge = sound;
     huge[kDescriptor + 1] = huge[kDescriptor + 2] = 0xFF; // frame left at 65535
+    // A screen and frame of 10000 x 10000 over the codes of 40 x 30 pixels.
+    Bytes lying = sound;
+    for (std::size_t at : {kScreen, kDescriptor + 5})
+        lying[at] = lying[at + 2] = 0x10, lying[at + 1] = lying[at + 3] = 0x27;
     Bytes trailerOnly(sound.begin(), sound.begin() + kDescriptor);
     trailerOnly.push_back(0x3B);
     // Half the colour table, while the pixels still use all 256 indices.
@@ -48,6 +52,7 @@ TEST(GifMalformed, EachIsRefusedAtItsStep)
         {"no image before the trailer", Step::Header, trailerOnly},
         {"no colour table at all", Step::Header, noMap},
         {"frame far outside any size", Step::Header, huge},
+        {"frame the codes cannot fill", Step::Header, lying},
         {"pixel data cut short", Step::Pixels, cut(sound, sound.size() * 2 / 3)},
         {"index past the colour table", Step::Pixels, halfMap},
         {"garbage codes", Step::Pixels, garbage},

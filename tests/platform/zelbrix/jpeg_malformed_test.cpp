@@ -56,6 +56,7 @@ TEST(JpegMalformed, EachIsRefusedAtItsStep)
         {"scan cut short", Step::Pixels, cut(sound, scan + (sound.size() - scan) / 2)},
         {"marker inside the scan", Step::Pixels, marker},
         {"frame larger than the scan", Step::Pixels, withFrameSize(sound, 64, 480)},
+        {"6000 by 6000 over the scan of 64 by 48", Step::Header, withFrameSize(sound, 6000, 6000)},
     });
     harness::expectLoads(zelbrix::readJpeg, sound);
 }

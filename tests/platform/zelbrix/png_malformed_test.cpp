@@ -93,6 +93,7 @@ TEST(PngMalformed, EachIsRefusedAtItsStep)
         {"pixel data checksum wrong", Step::Pixels, dataCrc},
         {"index past the palette", Step::Pixels, pngOf(indexed(8, 2, 3, 7))},
         {"taller than its data", Step::Pixels, withHeaderField(sound, 4, 400)},
+        {"4000 by 4000 over the data of 64 by 40", Step::Header, withHeaderField(withHeaderField(sound, 0, 4000), 4, 4000)},
     });
     harness::expectLoads(zelbrix::readPng, sound);
     harness::expectLoads(zelbrix::readPng, palette);

@@ -4,6 +4,7 @@
 
 #include "platform/interop/codec_harness.h"
 #include "platform/zelbrix/formats/tiff_format.h"
+#include "platform/zelbrix/formats/tiff_memory.h"
 #include "test_files.h"
 
 namespace {
@@ -39,6 +40,102 @@ Bytes withTag(Bytes f, std::uint16_t tag, std::uint32_t value)
     return f;
 }
 
+// A little-endian file built entry by entry, so that a test states exactly what it claims: the
+// data (one strip or tile) right after the header, the directory after it, in the order given.
+struct Entry {
+    std::uint16_t tag, type; // type 3 SHORT, 4 LONG
+    std::vector<std::uint32_t> values;
+};
+
+Bytes handMade(const std::vector<Entry>& entries, const Bytes& data)
+{
+    const auto put16 = [](Bytes& b, std::uint32_t v) { b.push_back(std::uint8_t(v)), b.push_back(std::uint8_t(v >> 8)); };
+    const auto put32 = [&](Bytes& b, std::uint32_t v) { put16(b, v & 0xFFFF), put16(b, v >> 16); };
+    Bytes f = {'I', 'I', 42, 0};
+    const std::uint32_t ifd = std::uint32_t(8 + data.size() + data.size() % 2);
+    put32(f, ifd);
+    f.insert(f.end(), data.begin(), data.end());
+    f.resize(ifd);
+    Bytes outOfLine;
+    const std::uint32_t outOfLineAt = ifd + 2 + 12 * std::uint32_t(entries.size()) + 4;
+    put16(f, std::uint32_t(entries.size()));
+    for (const Entry& e : entries) {
+        put16(f, e.tag), put16(f, e.type), put32(f, std::uint32_t(e.values.size()));
+        Bytes values;
+        for (std::uint32_t v : e.values)
+            e.type == 3 ? put16(values, v) : put32(values, v);
+        if (values.size() <= 4) {
+            values.resize(4);
+        } else {
+            const std::uint32_t at = outOfLineAt + std::uint32_t(outOfLine.size());
+            outOfLine.insert(outOfLine.end(), values.begin(), values.end());
+            values.clear();
+            put32(values, at);
+        }
+        f.insert(f.end(), values.begin(), values.end());
+    }
+    put32(f, 0);
+    f.insert(f.end(), outOfLine.begin(), outOfLine.end());
+    return f;
+}
+
+// An 8-bit greyscale picture stored in one tile (of side `tileSide`) or one strip, uncompressed or not, holding the data given.
+Bytes oneChunk(std::uint32_t width, std::uint32_t height, std::uint32_t tileSide, std::uint32_t compression,
+               const Bytes& data)
+{
+    std::vector<Entry> e = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, {8}}, {259, 3, {compression}},
+                            {262, 3, {1}}, {277, 3, {1}}};
+    if (tileSide) {
+        e.insert(e.begin(), Entry{256, 3, {width}}); // as the file that showed the fault: the width twice
+        e.push_back({322, 3, {tileSide}});
+        e.push_back({323, 3, {tileSide}});
+        e.push_back({324, 4, {8}});
+        e.push_back({325, 4, {std::uint32_t(data.size())}});
+    } else {
+        e.insert(e.begin() + 5, Entry{273, 4, {8}});
+        e.push_back({278, 3, {height}});
+        e.push_back({279, 4, {std::uint32_t(data.size())}});
+    }
+    return handMade(e, data);
+}
+
+// An 8-bit palette picture, 4 x 2, with the colour map given (empty: none).
+Bytes paletteFile(std::vector<std::uint32_t> map)
+{
+    std::vector<Entry> e = {{256, 3, {4}}, {257, 3, {2}}, {258, 3, {8}}, {259, 3, {1}}, {262, 3, {3}},
+                            {273, 4, {8}}, {277, 3, {1}}, {278, 3, {2}}, {279, 4, {8}}};
+    if (!map.empty())
+        e.push_back({320, 3, std::move(map)});
+    return handMade(e, {0, 1, 2, 3, 3, 2, 1, 0});
+}
+
+std::vector<std::uint32_t> colourMap(std::size_t entries)
+{
+    std::vector<std::uint32_t> map(3 * entries);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = std::uint32_t(i * 97 % 65536);
+    return map;
+}
+
+// A grey picture in tiles of the given side and compression, written by libtiff.
+Bytes tiledByLibtiff(std::uint32_t side, std::uint32_t width, std::uint32_t height, std::uint16_t compression)
+{
+    Bytes file;
+    zelbrix::TiffStream stream{{}, &file};
+    zelbrix::TiffHandle tiff = zelbrix::openTiff(stream);
+    TIFF* t = tiff.get();
+    EXPECT_TRUE(t && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, height) &&
+                TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) &&
+                TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK) &&
+                TIFFSetField(t, TIFFTAG_COMPRESSION, compression) && TIFFSetField(t, TIFFTAG_TILEWIDTH, side) &&
+                TIFFSetField(t, TIFFTAG_TILELENGTH, side));
+    Bytes tile(std::size_t(side) * side, 0x42);
+    for (std::uint32_t i = 0; t && i < TIFFNumberOfTiles(t); ++i)
+        EXPECT_GE(TIFFWriteEncodedTile(t, i, tile.data(), tmsize_t(tile.size())), 0);
+    TIFFClose(tiff.release());
+    return file;
+}
+
 TEST(TiffMalformed, EachIsRefusedAtItsStep)
 {
     const Bytes sound = tiffOf(64, 40, 8);
@@ -56,11 +153,32 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"absurd size", Step::Header, withTag(withTag(tiffOf(64, 40, 24), 256, 60000), 257, 60000)},
         {"3 bits per sample", Step::Header, withTag(sound, 258, 3)},
         {"unknown compression", Step::Header, withTag(sound, 259, 12345)},
-        {"strip past the file", Step::Pixels, withTag(sound, 273, 0x7FFFFFF0)},
         {"corrupt LZW data", Step::Pixels, garbage},
-        {"taller than its strips", Step::Pixels, withTag(sound, 257, 4000)},
+        // Sizes the data in the file cannot give, refused before the picture or a tile buffer is
+        // allocated for them.
+        {"strip past the file", Step::Header, withTag(sound, 273, 0x7FFFFFF0)},
+        {"taller than its strips", Step::Header, withTag(sound, 257, 4000)},
+        {"tile of 21040 by 21040 over 768 bytes", Step::Header, oneChunk(100, 100, 21040, 1, Bytes(768, 7))},
+        {"deflated tile of 21040 by 21040 over 768 bytes", Step::Header, oneChunk(100, 100, 21040, 8, Bytes(768, 7))},
+        {"PackBits tile of 4096 by 4096 over 768 bytes", Step::Header, oneChunk(100, 100, 4096, 32773, Bytes(768, 7))},
+        {"LZMA tile of 21040 by 21040 on 100 by 100", Step::Header, oneChunk(100, 100, 21040, 34925, Bytes(768, 7))},
+        {"4000 by 4000 over one strip of 768 bytes", Step::Header, oneChunk(4000, 4000, 0, 1, Bytes(768, 7))},
+        {"LZW strip of 2000 by 2000 over 100 bytes", Step::Header, oneChunk(2000, 2000, 0, 5, Bytes(100, 0x80))},
+        // libtiff drops a colour map of the wrong size and reads the file as grey levels.
+        {"palette without colour map", Step::Header, paletteFile({})},
+        {"colour map of 16 entries for 8 bits", Step::Header, paletteFile(colourMap(16))},
+        {"colour map one short", Step::Header, [] { auto m = colourMap(256); m.pop_back(); return paletteFile(m); }()},
     });
     harness::expectLoads(zelbrix::readTiff, sound);
+    harness::expectLoads(zelbrix::readTiff, oneChunk(20, 20, 32, 1, Bytes(32 * 32, 7))); // tile past the picture
+    harness::expectLoads(zelbrix::readTiff, oneChunk(2000, 20, 2048, 1, Bytes(2048 * 2048, 7)));
+    for (std::uint16_t compression : {COMPRESSION_LZMA, COMPRESSION_ADOBE_DEFLATE, COMPRESSION_LZW, COMPRESSION_PACKBITS}) {
+        SCOPED_TRACE(compression);
+        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(2048, 20, 20, compression));
+        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(256, 20, 300, compression));
+    }
+    harness::expectLoads(zelbrix::readTiff, oneChunk(64, 4, 0, 1, Bytes(256, 7)));
+    harness::expectLoads(zelbrix::readTiff, paletteFile(colourMap(256)));
 }
 
 // Palette entries are 16-bit; a map counts as one of old 8-bit entries only when no entry passes

@@ -88,6 +88,9 @@ std::optional<BmpHeader> parseHeader(std::span<const std::uint8_t> file)
             ByteReader masks(file, infoStart + 40);
             if (!(masks.u32le(h.masks[0]) && masks.u32le(h.masks[1]) && masks.u32le(h.masks[2])))
                 return std::nullopt;
+            // Masks that select no bits leave nothing to show: a damaged header, not a black picture.
+            if ((h.masks[0] | h.masks[1] | h.masks[2]) == 0)
+                return std::nullopt;
             if (infoSize == 40)
                 paletteStart += 12;
         } else {

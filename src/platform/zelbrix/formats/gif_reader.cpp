@@ -95,6 +95,11 @@ bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target)
     const int bitCount = bitsForColours(map->ColorCount);
     if (!dibLayout(width, height, bitCount))
         return false;
+    // Refused before allocating when the rest of the file cannot hold the frame: one LZW code, of
+    // at least one bit, gives at most 4096 pixels.
+    const std::uint64_t room = std::uint64_t(file.size() - std::min(input.pos, file.size())) * 8 * 4096;
+    if (std::uint64_t(frame.Width) * std::uint64_t(frame.Height) > room)
+        return false;
     gdi::RGBQUAD palette[256];
     for (int i = 0; i < map->ColorCount; ++i)
         palette[i] = rgbQuad(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);

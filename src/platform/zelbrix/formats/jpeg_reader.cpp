@@ -79,6 +79,15 @@ bool decode(jpeg_decompress_struct& info, std::span<const std::uint8_t> file, De
     const auto layout = dibLayout(info.image_width, info.image_height, bitCount);
     if (!layout)
         return false;
+    // Refused before allocating when the rest of the file is too short for the first scan: with
+    // Huffman codes each block of it takes at least one bit. Arithmetic codes have no such bound.
+    if (!info.arith_code) {
+        std::uint64_t blocks = 0;
+        for (int i = 0; i < info.comps_in_scan; ++i)
+            blocks += std::uint64_t(info.cur_comp_info[i]->width_in_blocks) * info.cur_comp_info[i]->height_in_blocks;
+        if (blocks > std::uint64_t(info.src->bytes_in_buffer) * 8)
+            return false;
+    }
     info.mem->max_memory_to_use = 2 * kMaxImageBytes;
 
     gdi::RGBQUAD grey[256];

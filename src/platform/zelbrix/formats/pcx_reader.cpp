@@ -126,8 +126,10 @@ bool readPcx(std::span<const std::uint8_t> file, DecodeTarget& target)
             const std::uint8_t* p = file.data() + bodyEnd + 1;
             for (int i = 0; i < 256; ++i, p += 3)
                 palette[i] = rgbQuad(p[0], p[1], p[2]);
-        } else {
+        } else if (h.version < pcx::kVersionWithEndPalette) {
             greyPalette(palette, 256);
+        } else {
+            return false; // the palette is missing or cut off
         }
     } else if (bitCount != 24) {
         colours = 1 << (h.bitsPerPixel * h.planes);

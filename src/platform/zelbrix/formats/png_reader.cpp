@@ -107,6 +107,12 @@ bool readHeader(png_structp png, png_infop info, MemoryInput& input, Header& hea
     png_read_info(png, info);
     header.width = int(png_get_image_width(png, info));
     header.height = int(png_get_image_height(png, info));
+    // The pixels are deflated into the rest of the file, and deflate gives at most 1032 bytes for
+    // one: refused before allocating when that is too little.
+    const std::uint64_t pixelBits = std::uint64_t(header.width) * std::uint64_t(header.height) *
+                                    png_get_channels(png, info) * png_get_bit_depth(png, info);
+    if (pixelBits / 8 > std::uint64_t(input.file.size() - input.pos) * 1032)
+        return false;
     header.shape = prepare(png, info, header.palette);
     png_read_update_info(png, info);
     return dibLayout(header.width, header.height, header.shape.bitCount) &&

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/zelbrix/formats/picture_rows.h"
+#include "platform/zelbrix/formats/tiff_claims.h"
 #include "platform/zelbrix/formats/tiff_format.h"
 #include "platform/zelbrix/formats/tiff_memory.h"
 
@@ -93,6 +94,7 @@ public:
         }
         rowBytes_ = std::size_t((std::uint64_t(l.width) * l.bitsPerSample * l.samples + 7) / 8);
         width_ = l.width;
+        height_ = l.height;
         bitsPerPixel_ = l.bitsPerSample * l.samples;
     }
     bool open()
@@ -101,8 +103,9 @@ public:
             return allocate(band_, std::size_t(TIFFScanlineSize64(tiff_)));
         if (tileWidth_ == 0 || tileLength_ == 0 || tileWidth_ % 8 || bitsPerPixel_ % 8)
             return false;
+        // A band holds the rows of a tile row that the picture has, never more than the picture.
         return allocate(tile_, std::size_t(TIFFTileSize64(tiff_))) &&
-               allocate(band_, std::size_t(rowBytes_) * tileLength_);
+               allocate(band_, rowBytes_ * std::min(tileLength_, height_));
     }
     // Row y of the file, or null on damage.
     const std::uint8_t* row(std::uint32_t y)
@@ -130,7 +133,7 @@ private:
             if (TIFFReadTile(tiff_, tile_.data(), x, top, 0, 0) < 0)
                 return false;
             const std::size_t copy = std::min<std::size_t>(tileRowBytes, (width_ - x) * pixelBytes);
-            for (std::uint32_t r = 0; r < tileLength_; ++r)
+            for (std::uint32_t r = 0; r < std::min(tileLength_, height_ - top); ++r)
                 std::memcpy(band_.data() + r * rowBytes_ + x * pixelBytes, tile_.data() + r * tileRowBytes, copy);
         }
         return true;
@@ -138,7 +141,7 @@ private:
 
     TIFF* tiff_;
     bool tiled_;
-    std::uint32_t tileWidth_ = 0, tileLength_ = 0, width_ = 0;
+    std::uint32_t tileWidth_ = 0, tileLength_ = 0, width_ = 0, height_ = 0;
     unsigned bitsPerPixel_ = 0;
     std::size_t rowBytes_ = 0;
     std::vector<std::uint8_t> tile_, band_;
@@ -247,7 +250,8 @@ bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target)
     if (!TIFFIsCODECConfigured(l.compression))
         return false;
     const int bitCount = directBits(tiff.get(), l);
-    if (!dibLayout(l.width, l.height, bitCount ? bitCount : 24))
+    if (!dibLayout(l.width, l.height, bitCount ? bitCount : 24) || !stripsAccountForSizes(tiff.get(), file.size()) ||
+        paletteWithoutMap(tiff.get(), file))
         return false;
     return bitCount ? readDirect(tiff.get(), stream, l, bitCount, target) : readRgba(tiff.get(), stream, l, target);
 }
