@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <memory>
 #include <unistd.h>
 
 #include "platform/printer/print_fixture.h"
@@ -41,14 +42,14 @@ QImage Noise(int width, int height)
     return image;
 }
 
-// Runs `sh -c script` in a new mount namespace with the mount point and the arguments as $0, $1, ...
-QProcess* RunInMountNamespace(const QString& script, const QStringList& arguments, const QProcessEnvironment& env)
+// Runs `sh -c script` in a mount namespace of its own, the arguments becoming $0, $1, ...
+std::unique_ptr<QProcess> RunInMountNamespace(const QString& script, const QStringList& arguments,
+                                              const QProcessEnvironment& env)
 {
-    auto* process = new QProcess;
+    auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env);
-    process->start(QStringLiteral("unshare"), QStringList{QStringLiteral("-m"), QStringLiteral("sh"),
-                                                          QStringLiteral("-c"), script}
-                                                  + arguments);
+    process->start(QStringLiteral("unshare"),
+                   QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script} + arguments);
     process->waitForFinished(300000);
     return process;
 }
@@ -65,13 +66,12 @@ TEST(FullTemporaryFolder, TheJobFailsWithItsMessageAndNeitherFileNorJobIsLeft)
     ASSERT_TRUE(mountPoint.isValid());
     const QString mount = QStringLiteral("mount -t tmpfs -o %1 tmpfs \"$0\"").arg(QLatin1String(kFolderSize));
     {
-        std::unique_ptr<QProcess> probe(
-            RunInMountNamespace(mount, {mountPoint.path()}, QProcessEnvironment::systemEnvironment()));
+        const auto probe = RunInMountNamespace(mount, {mountPoint.path()}, QProcessEnvironment::systemEnvironment());
         if (probe->exitStatus() != QProcess::NormalExit || probe->exitCode() != 0)
             GTEST_SKIP() << "no tmpfs in a private mount namespace here: "
                          << QString::fromLocal8Bit(probe->readAllStandardError()).toStdString();
     }
-    const printtest::TemporaryQueue queue(QStringLiteral("MurvelloVoll"), printtest::TemporaryQueue::State::Stopped);
+    const printtest::TemporaryQueue queue(QStringLiteral("MurvelloVoll"));
     if (!queue.made())
         GTEST_SKIP() << "the print system refused a queue of the test's own";
 
@@ -82,9 +82,9 @@ TEST(FullTemporaryFolder, TheJobFailsWithItsMessageAndNeitherFileNorJobIsLeft)
     env.insert(QString::fromLatin1(kQueueVariable), queue.name());
     env.insert(QStringLiteral("TMPDIR"), mountPoint.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    std::unique_ptr<QProcess> child(
+    const auto child =
         RunInMountNamespace(mount + QStringLiteral(" && exec \"$1\" --gtest_filter=FullTemporaryFolderInside.*"),
-                            {mountPoint.path(), QCoreApplication::applicationFilePath()}, env));
+                            {mountPoint.path(), QCoreApplication::applicationFilePath()}, env);
     const QString output = QString::fromLocal8Bit(child->readAllStandardOutput());
     EXPECT_EQ(child->exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[       OK ] FullTemporaryFolderInside."))) << output.toStdString();

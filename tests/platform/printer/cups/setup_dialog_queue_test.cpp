@@ -85,7 +85,7 @@ TEST(SetupDialogQueue, AQueueAddedWhileRunningIsOfferedAtTheNextOpening)
 
     QString added;
     {
-        const printtest::TemporaryQueue queue(QStringLiteral("MurvelloNeu"), printtest::TemporaryQueue::State::Stopped);
+        const printtest::TemporaryQueue queue(QStringLiteral("MurvelloNeu"));
         if (!queue.made()) {
             printer::SetPrinterSetupDialogResponder(nullptr);
             GTEST_SKIP() << "the print system refused a queue of the test's own (not root?)";

@@ -1,8 +1,8 @@
 #pragma once
 // A queue of a test's own beside the shared test queue, with the same printer description (its
-// PPD) and no device behind it: jobs handed to it are seen in `lpstat -o <queue>` and nowhere
-// else, however many other tests print at the same time. Stopped, it keeps every job it is given.
-// The queue and its jobs are removed with the object.
+// PPD) and no device behind it. It accepts jobs but is stopped, so it keeps every job it is given:
+// they are seen in `lpstat -o <queue>` and nowhere else, however many other tests print at the
+// same time. The queue and its jobs are removed with the object.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -14,9 +14,7 @@ namespace printtest {
 
 class TemporaryQueue {
 public:
-    enum class State { Printing, Stopped };
-
-    TemporaryQueue(const QString& base, State state)
+    explicit TemporaryQueue(const QString& base)
         : name_(QStringLiteral("%1-%2").arg(base).arg(QCoreApplication::applicationPid()))
     {
         const QString ppd = QStringLiteral("/etc/cups/ppd/%1.ppd").arg(QueueName());
@@ -25,7 +23,7 @@ public:
         RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
                                             QStringLiteral("file:/dev/null"), QStringLiteral("-P"), ppd},
                 &made_);
-        if (made_ && state == State::Stopped)
+        if (made_)
             RunTool(QStringLiteral("cupsdisable"), {name_}, &made_);
     }
     ~TemporaryQueue()
