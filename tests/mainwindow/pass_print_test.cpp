@@ -218,14 +218,25 @@ TEST_F(PassSheetTest, AJobThatCannotBeginSaysWhyAndLeavesTheBarAtZero)
     EXPECT_TRUE(bar.empty());
 }
 
-TEST_F(PassSheetTest, ThePdfPrinterWritesOneFileNamedAfterTheJob)
+// The file is named after the job and never overwritten; each sheet's end tells the file it went to.
+TEST_F(PassSheetTest, ThePdfPrinterWritesOneFileNamedAfterTheJobAndTellsWhichOne)
 {
     loadQuarters(320, 200);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     printer::Printer().UsePdfFile(dir.path());
-    form->PassDruckClick(form->GoBtn2);
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(QFileInfo(printer::Printer().PdfFilePath()).fileName(), "Murvello Passbilder.pdf");
-    EXPECT_GT(QFileInfo(printer::Printer().PdfFilePath()).size(), 0);
+    const QString names[] = {QStringLiteral("Murvello Passbilder.pdf"), QStringLiteral("Murvello Passbilder (2).pdf")};
+    for (const QString& name : names) {
+        boxes.clear();
+        form->PassDruckClick(form->GoBtn2);
+        const QString file = dir.filePath(name);
+        EXPECT_EQ(printer::Printer().PdfFilePath(), file);
+        EXPECT_GT(QFileInfo(file).size(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Die Seiten wurden in die Datei \"%1\" geschrieben.")
+                                     .arg(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Information);
+        EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::Ok);
+        EXPECT_EQ(form->Print3Pro->value(), 0);
+    }
 }

@@ -290,3 +290,54 @@ TEST_F(PosterPrintTest, FailureMidJobAbortsTheJobAndSaysWhy)
     QObject::disconnect(form->ProgressBar1, &QProgressBar::valueChanged, nullptr, nullptr);
     EXPECT_EQ(print().size(), 4u);
 }
+
+// The PDF file printer names the file it wrote when the run ends, and only then: a run that opens
+// no job or fails writes no file and names none.
+TEST_F(PosterPrintTest, ThePdfPrinterTellsWhichFileItWrote)
+{
+    enum class Run { AllSheets, EverySheetOff, FailsMidJob };
+    struct Case {
+        Run run;
+        bool written;
+    };
+    for (const Case c : {Case{Run::AllSheets, true}, Case{Run::EverySheetOff, false}, Case{Run::FailsMidJob, false}}) {
+        SCOPED_TRACE(int(c.run));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        printer::Printer().UsePdfFile(dir.path());
+        boxes.clear();
+        form->RadioButton3->click();
+        if (c.run == Run::EverySheetOff) {
+            form->RadioButton4->click();
+            for (int i = 0; i < 4; ++i)
+                form->PageOff[poster::pageOffIndex(i % 2, i / 2)] = 1;
+        }
+        if (c.run == Run::FailsMidJob)
+            QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged, [](int v) {
+                if (v == 2)
+                    throw printer::PrinterError(QStringLiteral("Der Drucker antwortet nicht."));
+            });
+        form->PrintBtnClick(form->GoBtn1);
+        QObject::disconnect(form->ProgressBar1, &QProgressBar::valueChanged, nullptr, nullptr);
+        for (int i = 0; i < 4; ++i)
+            form->PageOff[poster::pageOffIndex(i % 2, i / 2)] = 0;
+
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        std::vector<vcl::MessageBoxCall> told;
+        for (const vcl::MessageBoxCall& box : boxes)
+            if (box.icon == vcl::MsgIcon::Information)
+                told.push_back(box);
+        if (!c.written) {
+            EXPECT_EQ(files, QStringList());
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(files, QStringList{QStringLiteral("Murvello Poster.pdf")});
+        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, QStringLiteral("Die Seiten wurden in die Datei \"%1\" geschrieben.")
+                                    .arg(QDir::toNativeSeparators(dir.filePath(files[0]))));
+        EXPECT_EQ(told[0].buttons, vcl::MsgButtons::Ok);
+        EXPECT_EQ(told[0].caption, vcl::ApplicationTitle());
+    }
+}

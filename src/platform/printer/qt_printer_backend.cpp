@@ -2,12 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "platform/printer/qt_printers.h"
 #include "platform/printer/queue_submission.h"
 
 namespace printer {
+
+namespace {
+
+PrinterError SpoolFailed()
+{
+    return PrinterError(QStringLiteral("Der Druckauftrag konnte nicht vollständig in den Ordner für temporäre "
+                                       "Dateien \"%1\" geschrieben werden (ist er voll?). Es wurde nichts gedruckt.")
+                            .arg(QDir::toNativeSeparators(QDir::tempPath())));
+}
+
+} // namespace
 
 QtPrinterBackend::QtPrinterBackend(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
@@ -21,9 +33,10 @@ RasterPageSetup QtPrinterBackend::geometry() const
     return PrinterGeometry(*printer_);
 }
 
+// The writer goes before the file it writes into.
 void QtPrinterBackend::closeSpool()
 {
-    spoolPrinter_.reset();
+    spoolWriter_.reset();
     spoolFile_.reset();
 }
 
@@ -33,21 +46,20 @@ void QtPrinterBackend::beginDoc(const QString& title)
     if (!printer_->isValid())
         throw PrinterError(QStringLiteral("Der gewählte Drucker ist nicht verfügbar."));
     printer_->setDocName(title);
-    spoolFile_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("murvello-XXXXXX.pdf")));
-    if (!spoolFile_->open()) {
+    title_ = title;
+    spoolFile_ = std::make_unique<SpoolFile>();
+    if (!spoolFile_->create()) {
         spoolFile_.reset();
         throw PrinterError(cannotBegin);
     }
-    spoolFile_->close();
-    spoolPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    spoolPrinter_->setOutputFormat(QPrinter::PdfFormat);
-    spoolPrinter_->setResolution(printer_->resolution());
-    spoolPrinter_->setPageLayout(printer_->pageLayout());
-    spoolPrinter_->setFullPage(printer_->fullPage());
-    spoolPrinter_->setDocName(title);
-    spoolPrinter_->setCreator(QCoreApplication::applicationName());
-    spoolPrinter_->setOutputFileName(spoolFile_->fileName());
-    if (!painter_.begin(spoolPrinter_.get())) {
+    spoolWriter_ = std::make_unique<QPdfWriter>(spoolFile_.get());
+    spoolWriter_->setResolution(printer_->resolution());
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMode(printer_->fullPage() ? QPageLayout::FullPageMode : QPageLayout::StandardMode);
+    spoolWriter_->setPageLayout(layout);
+    spoolWriter_->setTitle(title);
+    spoolWriter_->setCreator(QCoreApplication::applicationName());
+    if (!painter_.begin(spoolWriter_.get())) {
         closeSpool();
         throw PrinterError(cannotBegin);
     }
@@ -57,10 +69,13 @@ void QtPrinterBackend::beginDoc(const QString& title)
     page_.emplace(painter_, geometry());
 }
 
+// A spool file that has already lost a write ends the job here; its abort removes the file.
 void QtPrinterBackend::newPage()
 {
     page_->flushPixels();
-    if (!spoolPrinter_->newPage())
+    if (!spoolFile_->intact())
+        throw SpoolFailed();
+    if (!spoolWriter_->newPage())
         throw PrinterError(QStringLiteral("Die neue Seite konnte nicht begonnen werden."));
     page_->clipToPage();
 }
@@ -69,16 +84,16 @@ void QtPrinterBackend::endDoc()
 {
     page_->flushPixels();
     page_.reset();
-    const bool ended = painter_.end() && spoolPrinter_->printerState() != QPrinter::Error;
-    if (!ended) {
+    const bool ended = painter_.end();
+    const bool intact = spoolFile_->finish();
+    if (!ended || !intact) {
         closeSpool();
+        if (!intact)
+            throw SpoolFailed();
         throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
     }
-    const QString spool = spoolFile_->fileName();
-    const QString title = spoolPrinter_->docName();
-    spoolPrinter_.reset();
     try {
-        SubmitToQueue(*printer_, title, spool);
+        SubmitToQueue(*printer_, title_, spoolFile_->fileName());
     } catch (...) {
         closeSpool();
         throw;

@@ -1,14 +1,17 @@
 #pragma once
 // The print-queue backend: a CUPS queue through QPrinter. A job is drawn into a spool file (PDF)
 // with the queue's resolution and page layout and handed to the queue at the end, so that an
-// aborted job never reaches the printer. Pages are drawn by QtPageDevice.
+// aborted job never reaches the printer, nor a spool file that lost a write. Pages are drawn by
+// QtPageDevice.
 #include <QPainter>
-#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
 #include "platform/printer/printer_backend.h"
 #include "platform/printer/qt_page_device.h"
+#include "platform/printer/spool_file.h"
+
+class QPdfWriter;
 
 namespace printer {
 
@@ -31,8 +34,9 @@ private:
     void closeSpool();
 
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPrinter> spoolPrinter_;
-    std::unique_ptr<QTemporaryFile> spoolFile_;
+    QString title_;
+    std::unique_ptr<SpoolFile> spoolFile_;
+    std::unique_ptr<QPdfWriter> spoolWriter_;
     QPainter painter_;
     std::optional<QtPageDevice> page_;
 };

@@ -1,8 +1,10 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "platform/printer/printer.h"
 #include "platform/printer/qt_printers.h"
@@ -70,6 +72,10 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     if (pdf)
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             printers->setCurrentIndex(printers->count() - 1);
+    // Nothing is printed from here: the button takes the settings.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
 
     bool confirmed;
     if (Responder()) {

@@ -49,4 +49,5 @@ void TMainForm::PassDruckClick(QObject* Sender)
         return;
     }
     Print3Pro->setValue(0);
+    poster::form::ReportPrintedFile(*this);
 }

@@ -114,4 +114,6 @@ void TMainForm::PrintBtnClick(QObject* Sender)
         return;
     }
     ProgressBar1->setValue(0);
+    if (jobOpen)
+        poster::form::ReportPrintedFile(*this);
 }

@@ -1,5 +1,6 @@
 #include "poster/form/print_run.h"
 
+#include <QDir>
 #include <QProgressBar>
 
 #include "mainwindow/main_form.h"
@@ -44,6 +45,17 @@ void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterErro
         p.Abort();
     bar->setValue(0);
     vcl::MessageBox(&form, error.message(), QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+}
+
+void ReportPrintedFile(TMainForm& form)
+{
+    const printer::TPrinter& p = printer::Printer();
+    if (!p.IsPdfFilePrinter())
+        return;
+    vcl::MessageBox(&form,
+                    QStringLiteral("Die Seiten wurden in die Datei \"%1\" geschrieben.")
+                        .arg(QDir::toNativeSeparators(p.PdfFilePath())),
+                    QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
 } // namespace poster::form

@@ -34,4 +34,8 @@ private:
 // message is shown.
 void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error);
 
+// Ends a run whose job went through: the PDF file printer tells which file it wrote, as it
+// writes without a word of its own; a queue says nothing.
+void ReportPrintedFile(TMainForm& form);
+
 } // namespace poster::form

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -91,6 +94,32 @@ TEST_F(SetupDialog, DialogIsModalAndGermanWithQtsTranslations)
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(title, QStringLiteral("Drucken"));
     EXPECT_TRUE(modal);
+}
+
+// Nothing is printed from the dialog: its confirming button takes the settings and says so, also
+// after another printer was picked in it.
+TEST_F(SetupDialog, TheConfirmingButtonReadsOk)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&german);
+    QStringList confirming;
+    SetPrinterSetupDialogResponder([&](QWidget* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        if (!buttons || !printers)
+            return false;
+        for (int i = 0; i < printers->count(); ++i) {
+            printers->setCurrentIndex(i);
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                confirming << ok->text();
+        }
+        return false;
+    });
+    ExecutePrinterSetupDialog(nullptr);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_FALSE(confirming.isEmpty());
+    EXPECT_EQ(confirming.join(QLatin1Char('|')), QStringList(confirming.size(), QStringLiteral("OK")).join(QLatin1Char('|')));
 }
 
 // Without a responder the dialog runs its own modal loop; here a queued call closes it.
