@@ -51,6 +51,9 @@ bool ReplacingFile::Commit(const struct stat& source)
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     ::futimens(fd_.get(), times);
     ::fchmod(fd_.get(), source.st_mode & 0777);
+    // No fsync: every failure that write or close reports leaves the earlier file as it was, and
+    // a flush per file would cost several times the copy itself for many small files. Only a
+    // crash right after the rename can find the new file not yet written out.
     if (!fd_.Close() || ::renameat(folder_, temp_.constData(), folder_, name_.constData()) != 0)
         return false;
     temp_.clear();
