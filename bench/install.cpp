@@ -37,7 +37,11 @@ struct EventLoopView : quillset::InstallView {
     void ShowFileName(const QString&) override {}
     void SetFileProgress(int percent) override { benchmark::DoNotOptimize(percent); }
     void SetTotalProgress(int percent) override { benchmark::DoNotOptimize(percent); }
-    void HandlePendingMessages() override { quillset::HandlePendingMessages(); }
+    void HandlePendingMessages() override
+    {
+        if (quillset::PendingMessagesDue())
+            quillset::HandlePendingMessages();
+    }
     void ReportCopyFailure() override { std::abort(); }
 };
 

@@ -7,18 +7,24 @@ namespace quillset {
 
 namespace {
 
-// The copy asks after every 2048-byte block, hundreds of thousands of times for a large file;
-// one pass through the event loop every few milliseconds repaints as often as the eye can tell.
-constexpr qint64 kPassInterval = 4;
+constexpr qint64 kPassInterval = 4; // milliseconds
+
+QElapsedTimer& SinceLastPass()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
 
 } // namespace
 
+bool PendingMessagesDue()
+{
+    return !SinceLastPass().isValid() || SinceLastPass().elapsed() >= kPassInterval;
+}
+
 void HandlePendingMessages()
 {
-    static QElapsedTimer sinceLastPass;
-    if (sinceLastPass.isValid() && sinceLastPass.elapsed() < kPassInterval)
-        return;
-    sinceLastPass.start();
+    SinceLastPass().start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
