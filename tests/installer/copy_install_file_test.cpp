@@ -96,6 +96,56 @@ TEST_F(CopyInstallFileTest, PercentagesOfALargeFileRiseTo100)
     EXPECT_EQ(QFileInfo(Path("kopie")).size(), size);
 }
 
+// What a copy of one 2048-byte block at a time shows: the percentage after every block read,
+// the empty read at the end, then 0.
+std::vector<int> BlockByBlockBar(std::int64_t size)
+{
+    std::vector<int> values;
+    for (std::int64_t copied = 0;;) {
+        const std::int64_t n = std::min<std::int64_t>(2048, size - copied);
+        copied += n;
+        values.push_back(size == 0 ? 100 : int(copied * 100 / size));
+        if (n == 0)
+            break;
+    }
+    values.push_back(0);
+    return values;
+}
+
+class BarAcrossChunks : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(BarAcrossChunks, ShowsTheValuesOfABlockByBlockCopy)
+{
+    QTemporaryDir dir;
+    const std::int64_t size = GetParam();
+    QByteArray bytes(qsizetype(size), '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 + (i >> 11));
+    {
+        QFile file(dir.filePath("src"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    RecordingView view;
+    InstallCounters counters;
+    counters.TotalSize = 1 + size;
+    CopyInstallFile(dir.filePath("src"), TargetRoot(dir.path()), "dst", "src", counters, view);
+
+    const std::vector<int> expected = BlockByBlockBar(size);
+    EXPECT_EQ(view.fileProgress, expected);
+    EXPECT_EQ(view.pending, int(expected.size()) - 1);
+    EXPECT_EQ(counters.TotalCopied, size);
+    EXPECT_EQ(view.failures, 0);
+    QFile copy(dir.filePath("dst"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll() == bytes);
+}
+
+constexpr std::int64_t kChunk = std::int64_t(kCopyChunkSize);
+INSTANTIATE_TEST_SUITE_P(Sizes, BarAcrossChunks,
+                         ::testing::Values(0, 1, 2047, 2048, 2049, kChunk - 1, kChunk, kChunk + 1, kChunk + 2048,
+                                           3 * kChunk - 5));
+
 TEST_F(CopyInstallFileTest, ExistingDestinationIsOverwritten)
 {
     Write("new", "short");
