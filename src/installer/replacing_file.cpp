@@ -8,17 +8,14 @@ namespace quillset {
 
 namespace {
 
+// Hidden, and unlikely to be taken; O_EXCL refuses a name that is.
 QByteArray TemporaryName()
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static unsigned counter = 0;
     unsigned char random[8] = {};
-    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
-        // Without randomness the name is still unique enough: O_EXCL refuses a taken one.
-        static unsigned counter = 0;
-        const unsigned seed = unsigned(::getpid()) * 2654435761u + ++counter;
-        for (std::size_t i = 0; i < sizeof random; ++i)
-            random[i] = (unsigned char)(seed >> (i * 4));
-    }
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random))
+        return ".Quillset-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
     QByteArray name(".Quillset-");
     for (unsigned char byte : random)
         name += kLetters[byte % (sizeof kLetters - 1)];
