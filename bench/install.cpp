@@ -1,10 +1,15 @@
-// The installation run against `cp -a` on the same files: one file of 1 GiB, and 1000 files of
-// 1 MiB (ten lists of 100 entries, the list's limit). The data lives in a temporary folder under
-// /tmp and is removed at the end. The run's view lets the event loop handle its pending events
-// after each block, as the status window does.
+// The installation run against `cp -a` on the same files, side by side in CPU time: one file of
+// 1 GiB, and 1000 files of 1 MiB (ten lists of 100 entries, the list's limit). Each round runs
+// the installer into a fresh target and `cp -a` into another, each after a sync so that
+// neither pays for the other's writing back; the best of six rounds counts, as other work on
+// the machine only ever adds time. Our time is this process's CPU time, cp's is its
+// user and system time as a child. The data lives in a temporary folder under /tmp and is
+// removed at the end. The run's view hands every block to the status window's own handling of
+// pending messages, with the event loop it needs.
 #include "installer/install_log.h"
 #include "installer/install_run.h"
 #include "installer/install_view.h"
+#include "installer/windows/pending_messages.h"
 #include "platform/progman/dde_client.h"
 
 #include <QCoreApplication>
@@ -13,7 +18,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -23,7 +37,11 @@ struct EventLoopView : quillset::InstallView {
     void ShowFileName(const QString&) override {}
     void SetFileProgress(int percent) override { benchmark::DoNotOptimize(percent); }
     void SetTotalProgress(int percent) override { benchmark::DoNotOptimize(percent); }
-    void HandlePendingMessages() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void HandlePendingMessages() override
+    {
+        if (quillset::PendingMessagesDue())
+            quillset::HandlePendingMessages();
+    }
     void ReportCopyFailure() override { std::abort(); }
 };
 
@@ -55,7 +73,7 @@ public:
     }
     QString Dist() const { return root_.filePath("dist"); }
     QString Target() const { return root_.filePath("ziel"); }
-    void ClearTarget() const { QDir(Target()).removeRecursively(); }
+    QString AnchorTarget() const { return root_.filePath("ziel-cp"); }
 
 private:
     QTemporaryDir root_;
@@ -89,53 +107,104 @@ std::vector<quillset::InstallLogState> Lists(bool large)
     return lists;
 }
 
-void PrepareTarget(bool large)
+// An empty target; the installer creates no subfolders, so those of the small files are made.
+void PrepareTarget(const QString& target, bool withSubfolders)
 {
-    data->ClearTarget();
-    QDir target(data->Target());
-    target.mkpath(".");
-    if (!large) {
-        for (int folder = 0; folder < 10; ++folder)
-            target.mkpath(QString("klein%1").arg(folder));
-    }
+    QDir(target).removeRecursively();
+    QDir dir(target);
+    dir.mkpath(".");
+    for (int folder = 0; withSubfolders && folder < 10; ++folder)
+        dir.mkpath(QString("klein%1").arg(folder));
+    ::sync();
 }
 
-void BM_Quillset(benchmark::State& state)
+double Seconds(const timeval& t)
+{
+    return double(t.tv_sec) + 1e-6 * double(t.tv_usec);
+}
+
+double CpuSeconds(int who)
+{
+    rusage use{};
+    ::getrusage(who, &use);
+    return Seconds(use.ru_utime) + Seconds(use.ru_stime);
+}
+
+void RunCpA(bool large, const QString& target)
+{
+    std::vector<QByteArray> args{"cp", "-a"};
+    if (large)
+        args.push_back(QFile::encodeName(data->Dist() + "/gross.bin"));
+    for (int folder = 0; !large && folder < 10; ++folder)
+        args.push_back(QFile::encodeName(data->Dist() + QString("/klein%1").arg(folder)));
+    args.push_back(QFile::encodeName(target + "/"));
+    std::vector<char*> argv;
+    for (QByteArray& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (::posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 || ::waitpid(pid, &status, 0) != pid
+        || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::abort();
+}
+
+struct Comparison {
+    const char* what;
+    double ours = 1e9;   // best CPU seconds
+    double anchor = 1e9; // best CPU seconds of cp -a
+};
+Comparison comparisons[2] = {{"1000 x 1 MiB"}, {"one 1 GiB file"}};
+
+// Argument 1: one file of 1 GiB; 0: 1000 files of 1 MiB. The iteration time is our CPU time.
+void BM_InstallAgainstCpA(benchmark::State& state)
 {
     const bool large = state.range(0) == 1;
     const auto lists = Lists(large);
     EventLoopView view;
     progman::DdeClientConv conversation("NoMenuInBenchmarks", QString());
+    Comparison& comparison = comparisons[large ? 1 : 0];
+    bool anchorFirst = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        PrepareTarget(large);
-        state.ResumeTiming();
-        for (const auto& list : lists)
-            quillset::RunInstallation(data->Dist(), data->Target(), list, view, conversation);
+        // Which of the two goes first alternates, so that neither always finds the other's traces.
+        double ours = 0;
+        double anchor = 0;
+        const auto runOurs = [&] {
+            PrepareTarget(data->Target(), !large);
+            const double start = CpuSeconds(RUSAGE_SELF);
+            for (const auto& list : lists)
+                quillset::RunInstallation(data->Dist(), data->Target(), list, view, conversation);
+            ours = CpuSeconds(RUSAGE_SELF) - start;
+        };
+        const auto runAnchor = [&] {
+            PrepareTarget(data->AnchorTarget(), false);
+            const double start = CpuSeconds(RUSAGE_CHILDREN);
+            RunCpA(large, data->AnchorTarget());
+            anchor = CpuSeconds(RUSAGE_CHILDREN) - start;
+        };
+        if (anchorFirst)
+            runAnchor();
+        runOurs();
+        if (!anchorFirst)
+            runAnchor();
+        anchorFirst = !anchorFirst;
+
+        state.SetIterationTime(ours);
+        comparison.ours = std::min(comparison.ours, ours);
+        comparison.anchor = std::min(comparison.anchor, anchor);
     }
+    state.counters["cp_a_cpu_ms"] = comparison.anchor * 1e3;
+    state.counters["ratio"] = comparison.ours / comparison.anchor;
     state.SetBytesProcessed(state.iterations() * (large ? 1024 : 1000) * kMiB);
 }
 
-void BM_CpA(benchmark::State& state)
+BENCHMARK(BM_InstallAgainstCpA)->Arg(1)->Arg(0)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QByteArray HugePageMode()
 {
-    const bool large = state.range(0) == 1;
-    const QByteArray what = large ? QByteArray("gross.bin") : QByteArray("klein*");
-    const QByteArray command = "cd '" + QFile::encodeName(data->Dist()) + "' && cp -a " + what + " '"
-                               + QFile::encodeName(data->Target()) + "/'";
-    for (auto _ : state) {
-        state.PauseTiming();
-        data->ClearTarget();
-        QDir().mkpath(data->Target());
-        state.ResumeTiming();
-        if (std::system(command.constData()) != 0)
-            std::abort();
-    }
-    state.SetBytesProcessed(state.iterations() * (large ? 1024 : 1000) * kMiB);
+    QFile file("/sys/kernel/mm/transparent_hugepage/enabled");
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
-
-// Argument 1: one file of 1 GiB; 0: 1000 files of 1 MiB.
-BENCHMARK(BM_Quillset)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CpA)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -146,6 +215,12 @@ int main(int argc, char** argv)
     Data files;
     data = &files;
     benchmark::RunSpecifiedBenchmarks();
+    std::printf("CPU time, best of each, transparent huge pages %s (the same for both):\n", HugePageMode().constData());
+    for (const Comparison& c : comparisons) {
+        if (c.ours < 1e9)
+            std::printf("installer, %-15s ours %.2f s, cp -a %.2f s, ratio %.2f\n", c.what, c.ours, c.anchor,
+                        c.ours / c.anchor);
+    }
     benchmark::Shutdown();
     data = nullptr;
     return 0;

@@ -1,11 +1,13 @@
 #include "installer/copy_install_file.h"
 
 #include "installer/install_paths.h"
+#include "installer/replacing_file.h"
+#include "installer/target_root.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quillset {
 
@@ -13,72 +15,114 @@ namespace {
 
 // A regular file opened for reading; FIFOs and devices are not opened at all, so that none
 // can block the run.
-int OpenSource(const QString& path, struct stat& info)
+UniqueFd OpenSource(const QString& path, struct stat& info)
 {
     const std::optional<QByteArray> native = NativePath(path);
     if (!native)
-        return -1;
-    const int fd = ::open(native->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
+        return {};
+    UniqueFd fd(::open(native->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return {};
     return fd;
 }
 
-bool IsSameFile(const QByteArray& path, const struct stat& source)
+// A name may take the copy unless it holds a folder, the source itself, or a file that may not
+// be written (a read-only file is refused, as writing it in place would be).
+bool MayReplace(int folder, const QByteArray& leaf, const struct stat& source)
 {
-    struct stat info;
-    return ::stat(path.constData(), &info) == 0 && info.st_dev == source.st_dev && info.st_ino == source.st_ino;
+    struct stat there;
+    if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(there.st_mode) || (there.st_dev == source.st_dev && there.st_ino == source.st_ino))
+        return false;
+    return !S_ISREG(there.st_mode) || ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) == 0;
 }
 
-// Creates or empties Dest, unless it is the source itself.
-int CreateDest(const QString& path, const struct stat& source)
+// Fills the buffer as far as the file goes; -1 on a read error.
+ssize_t ReadChunk(int fd, char* buffer, std::size_t size)
 {
-    const std::optional<QByteArray> native = NativePath(path);
-    if (!native || IsSameFile(*native, source))
-        return -1;
-    return ::open(native->constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-}
-
-// -1 on a read error.
-ssize_t ReadBlock(int fd, char* buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, size);
-        if (n >= 0 || errno != EINTR)
-            return n;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += std::size_t(n);
     }
+    return ssize_t(done);
 }
 
-// The bytes written before the first error, or -1 when that error came first.
-ssize_t WriteBlock(int fd, const char* buffer, std::size_t size)
+bool WriteChunk(int fd, const char* buffer, std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t m = ::write(fd, buffer + done, size - done);
         if (m < 0 && errno == EINTR)
             continue;
-        if (m < 0)
-            return done == 0 ? -1 : ssize_t(done);
-        if (m == 0)
-            break;
+        if (m <= 0)
+            return false;
         done += std::size_t(m);
     }
-    return ssize_t(done);
+    return true;
 }
 
-// Times and permission bits by name after both files are closed; failures pass unreported.
-void CopyFileTimes(const QString& dest, const struct stat& source)
+// Shows the file's bar, and lets the view handle its messages, at the end of every 2048-byte
+// block, with the values a copy of one block at a time would show.
+class BlockProgress {
+public:
+    BlockProgress(std::int64_t size, InstallView& view) : size_(size), view_(view) {}
+
+    // The whole blocks among the first `copied` bytes.
+    void Advance(std::int64_t copied)
+    {
+        while (shown_ + std::int64_t(kCopyBlockSize) <= copied) {
+            shown_ += std::int64_t(kCopyBlockSize);
+            Show(shown_);
+        }
+    }
+
+    // The end of the source: a short last block, then the empty read that ends the loop.
+    void End(std::int64_t copied)
+    {
+        if (shown_ < copied)
+            Show(shown_ = copied);
+        Show(copied);
+    }
+
+private:
+    void Show(std::int64_t bytes)
+    {
+        view_.SetFileProgress(size_ == 0 ? 100 : int(bytes * 100 / size_));
+        view_.HandlePendingMessages();
+    }
+
+    std::int64_t size_;
+    std::int64_t shown_ = 0;
+    InstallView& view_;
+};
+
+bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& counters, InstallView& view)
 {
-    const std::optional<QByteArray> native = NativePath(dest);
-    if (!native)
-        return;
-    const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    ::utimensat(AT_FDCWD, native->constData(), times, 0);
-    ::chmod(native->constData(), source.st_mode & 0777);
+    BlockProgress progress(size, view);
+    const std::unique_ptr<char[]> buffer(new char[kCopyChunkSize]);
+    std::int64_t copied = 0;
+    for (;;) {
+        const ssize_t n = ReadChunk(source, buffer.get(), kCopyChunkSize);
+        if (n < 0)
+            return false;
+        counters.TotalCopied += n;
+        if (n == 0) {
+            progress.End(copied);
+            return copied >= size;
+        }
+        if (!WriteChunk(dest, buffer.get(), std::size_t(n)))
+            return false;
+        copied += n;
+        progress.Advance(copied);
+    }
 }
 
 void FinishFile(bool failed, InstallCounters& counters, InstallView& view)
@@ -91,51 +135,23 @@ void FinishFile(bool failed, InstallCounters& counters, InstallView& view)
 
 } // namespace
 
-void CopyInstallFile(const QString& Source, const QString& Dest, const QString& DisplayName,
+void CopyInstallFile(const QString& Source, const TargetRoot& target, const QString& Dest, const QString& DisplayName,
                      InstallCounters& counters, InstallView& view)
 {
     view.ShowFileName(DisplayName);
     struct stat info;
-    const int source = OpenSource(Source, info);
-    if (source < 0)
+    UniqueFd source = OpenSource(Source, info);
+    QByteArray leaf;
+    const UniqueFd folder = source ? target.OpenParentOf(Dest, leaf) : UniqueFd();
+    if (!folder || !MayReplace(folder.get(), leaf, info))
         return FinishFile(true, counters, view);
-    const int dest = CreateDest(Dest, info);
-    if (dest < 0) {
-        ::close(source);
+    ReplacingFile dest(folder.get(), leaf);
+    if (!dest.IsOpen())
         return FinishFile(true, counters, view);
-    }
 
-    bool failed = false;
-    const std::int64_t size = info.st_size;
-    std::int64_t copied = 0;
-    char buffer[kCopyBlockSize];
-    for (;;) {
-        ssize_t n = ReadBlock(source, buffer, sizeof buffer);
-        if (n < 0) {
-            n = 0;
-            failed = true;
-        }
-        copied += n;
-        counters.TotalCopied += n;
-        const int percent = size == 0 ? 100 : int(copied * 100 / size);
-        ssize_t m = n == 0 ? 0 : WriteBlock(dest, buffer, std::size_t(n));
-        if (m < 0) {
-            m = 0;
-            failed = true;
-        }
-        view.SetFileProgress(percent);
-        view.HandlePendingMessages();
-        if (m < n)
-            failed = true;
-        if (n == 0 || m != n)
-            break;
-    }
-    if (::close(source) != 0)
-        failed = true;
-    if (::close(dest) != 0)
-        failed = true;
-    CopyFileTimes(Dest, info);
-    FinishFile(failed, counters, view);
+    const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
+    const bool closed = source.Close();
+    FinishFile(!(copied && closed && dest.Commit(info)), counters, view);
 }
 
 void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
@@ -147,10 +163,8 @@ void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, In
 std::optional<std::int64_t> InstallFileSize(const QString& Source)
 {
     struct stat info;
-    const int fd = OpenSource(Source, info);
-    if (fd < 0)
+    if (!OpenSource(Source, info))
         return std::nullopt;
-    ::close(fd);
     return std::int64_t(info.st_size);
 }
 

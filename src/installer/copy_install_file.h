@@ -7,7 +7,12 @@
 
 namespace quillset {
 
+class TargetRoot;
+
+// The bars move by blocks of 2048 bytes; the bytes move in chunks of many blocks.
 inline constexpr std::size_t kCopyBlockSize = 2048;
+inline constexpr std::size_t kCopyChunkSize = 256 * 1024;
+static_assert(kCopyChunkSize % kCopyBlockSize == 0);
 
 // The overall bar's counters: TotalSize starts at 1, so it is never zero.
 struct InstallCounters {
@@ -15,11 +20,14 @@ struct InstallCounters {
     std::int64_t TotalCopied = 0;
 };
 
-// Copies one file in blocks of 2048 bytes, setting the file's bar after every block and the
-// overall bar at the end, with the source's access and modification times and permission bits.
-// A failure is reported once through the view; what was written of Dest stays. Only regular
-// files count as sources, and a Dest that is the source itself is left untouched as a failure.
-void CopyInstallFile(const QString& Source, const QString& Dest, const QString& DisplayName,
+// Copies one file to `Dest`, a name beneath `target`, with the source's access and modification
+// times and permission bits. The file's bar and the pending messages are handled after every
+// 2048-byte block, the overall bar at the end. The copy takes Dest's place only when complete;
+// a failure is reported once through the view and leaves what was at Dest as it was. Only
+// regular files count as sources; a source that ends before the size it had when the copy
+// began has been cut meanwhile and fails. A Dest that is the source itself, a folder or a
+// read-only file, or that lies outside the target, is left untouched as a failure.
+void CopyInstallFile(const QString& Source, const TargetRoot& target, const QString& Dest, const QString& DisplayName,
                      InstallCounters& counters, InstallView& view);
 
 // A listed file that must not be touched: shown and reported as a failed copy.

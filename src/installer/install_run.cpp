@@ -4,6 +4,7 @@
 #include "installer/install_paths.h"
 #include "installer/progman_commands.h"
 #include "installer/target_folder.h"
+#include "installer/target_root.h"
 #include "platform/progman/dde_client.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void RunInstallation(const QString& sourceFolder, const QString& targetFolder, c
                      InstallView& view, progman::DdeClientConv& conversation)
 {
     CreateTargetFolder(targetFolder);
+    const TargetRoot target(targetFolder);
 
     InstallCounters counters;
     for (const InstallEntry& entry : ListedEntries(log)) {
@@ -35,8 +37,8 @@ void RunInstallation(const QString& sourceFolder, const QString& targetFolder, c
 
     for (const InstallEntry& entry : ListedEntries(log)) {
         if (IsSafeEntryFileName(entry.EntryFileName))
-            CopyInstallFile(JoinInstallPath(sourceFolder, entry.EntryFileName),
-                            JoinInstallPath(targetFolder, entry.EntryFileName), entry.EntryFileName, counters, view);
+            CopyInstallFile(JoinInstallPath(sourceFolder, entry.EntryFileName), target, entry.EntryFileName,
+                            entry.EntryFileName, counters, view);
         else
             RefuseInstallFile(entry.EntryFileName, counters, view);
         view.HandlePendingMessages();

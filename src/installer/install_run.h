@@ -13,7 +13,8 @@ class DdeClientConv;
 namespace quillset {
 
 // `sourceFolder` and `targetFolder` are the fields' texts, already without a trailing "/".
-// Entries whose names would leave either folder are refused as failed copies and get no item.
+// Entries whose names would leave either folder are refused as failed copies and get no item;
+// nothing outside the target folder is created or changed.
 void RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
                      InstallView& view, progman::DdeClientConv& conversation);
 

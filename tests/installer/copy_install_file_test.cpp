@@ -1,5 +1,6 @@
 // Copying one listed file: blocks, bars, failures, times and permission bits.
 #include "installer/copy_install_file.h"
+#include "installer/target_root.h"
 #include "recording_view.h"
 
 #include <QDir>
@@ -18,6 +19,11 @@ namespace {
 class CopyInstallFileTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
+    // Copies a file of the folder to another name beneath it.
+    void Copy(const QString& source, const QString& dest, const QString& shown)
+    {
+        CopyInstallFile(Path(source), TargetRoot(dir.path()), dest, shown, counters, view);
+    }
 
     void Write(const QString& name, const QByteArray& bytes)
     {
@@ -44,7 +50,7 @@ TEST_F(CopyInstallFileTest, CopiesInBlocksWithRisingFilePercentages)
         bytes[i] = char(i * 7);
     Write("a", bytes);
     counters.TotalSize = 1 + 5000;
-    CopyInstallFile(Path("a"), Path("b"), "shown/a", counters, view);
+    Copy("a", "b", "shown/a");
 
     EXPECT_EQ(Read("b"), bytes);
     EXPECT_EQ(view.names, QStringList{"shown/a"});
@@ -59,7 +65,7 @@ TEST_F(CopyInstallFileTest, CopiesInBlocksWithRisingFilePercentages)
 TEST_F(CopyInstallFileTest, EmptyFileIsCopiedAndItsBarReaches100)
 {
     Write("empty", {});
-    CopyInstallFile(Path("empty"), Path("copy"), "empty", counters, view);
+    Copy("empty", "copy", "empty");
     EXPECT_TRUE(QFile::exists(Path("copy")));
     EXPECT_EQ(Read("copy"), QByteArray());
     EXPECT_EQ(view.fileProgress, (std::vector<int>{100, 0}));
@@ -77,7 +83,7 @@ TEST_F(CopyInstallFileTest, PercentagesOfALargeFileRiseTo100)
         ASSERT_TRUE(file.resize(size));
     }
     counters.TotalSize = 1 + size;
-    CopyInstallFile(Path("gross"), Path("kopie"), "gross", counters, view);
+    Copy("gross", "kopie", "gross");
     ASSERT_EQ(view.fileProgress.size(), std::size_t(size / 2048 + 2));
     for (std::size_t i = 1; i + 1 < view.fileProgress.size(); ++i) {
         ASSERT_GE(view.fileProgress[i], view.fileProgress[i - 1]);
@@ -90,11 +96,61 @@ TEST_F(CopyInstallFileTest, PercentagesOfALargeFileRiseTo100)
     EXPECT_EQ(QFileInfo(Path("kopie")).size(), size);
 }
 
+// What a copy of one 2048-byte block at a time shows: the percentage after every block read,
+// the empty read at the end, then 0.
+std::vector<int> BlockByBlockBar(std::int64_t size)
+{
+    std::vector<int> values;
+    for (std::int64_t copied = 0;;) {
+        const std::int64_t n = std::min<std::int64_t>(2048, size - copied);
+        copied += n;
+        values.push_back(size == 0 ? 100 : int(copied * 100 / size));
+        if (n == 0)
+            break;
+    }
+    values.push_back(0);
+    return values;
+}
+
+class BarAcrossChunks : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(BarAcrossChunks, ShowsTheValuesOfABlockByBlockCopy)
+{
+    QTemporaryDir dir;
+    const std::int64_t size = GetParam();
+    QByteArray bytes(qsizetype(size), '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 31 + (i >> 11));
+    {
+        QFile file(dir.filePath("src"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    RecordingView view;
+    InstallCounters counters;
+    counters.TotalSize = 1 + size;
+    CopyInstallFile(dir.filePath("src"), TargetRoot(dir.path()), "dst", "src", counters, view);
+
+    const std::vector<int> expected = BlockByBlockBar(size);
+    EXPECT_EQ(view.fileProgress, expected);
+    EXPECT_EQ(view.pending, int(expected.size()) - 1);
+    EXPECT_EQ(counters.TotalCopied, size);
+    EXPECT_EQ(view.failures, 0);
+    QFile copy(dir.filePath("dst"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll() == bytes);
+}
+
+constexpr std::int64_t kChunk = std::int64_t(kCopyChunkSize);
+INSTANTIATE_TEST_SUITE_P(Sizes, BarAcrossChunks,
+                         ::testing::Values(0, 1, 2047, 2048, 2049, kChunk - 1, kChunk, kChunk + 1, kChunk + 2048,
+                                           3 * kChunk - 5));
+
 TEST_F(CopyInstallFileTest, ExistingDestinationIsOverwritten)
 {
     Write("new", "short");
     Write("old", QByteArray(10000, 'x'));
-    CopyInstallFile(Path("new"), Path("old"), "old", counters, view);
+    Copy("new", "old", "old");
     EXPECT_EQ(Read("old"), "short");
     EXPECT_EQ(view.failures, 0);
 }
@@ -106,7 +162,7 @@ TEST_F(CopyInstallFileTest, SourceTimesAndPermissionBitsAreKept)
     const struct timespec times[2] = {{1000000000, 123456789}, {900000000, 987654321}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path("prog")).constData(), times, 0), 0);
 
-    CopyInstallFile(Path("prog"), Path("installed"), "prog", counters, view);
+    Copy("prog", "installed", "prog");
     struct stat info;
     ASSERT_EQ(::stat(QFile::encodeName(Path("installed")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0751u);
@@ -131,7 +187,7 @@ TEST_P(CopyFailures, ReportOnceAndLeaveNoDestinationBehind)
     GetParam().prepare(dir);
     RecordingView view;
     InstallCounters counters;
-    CopyInstallFile(dir.filePath("src"), dir.filePath(GetParam().dest), "src", counters, view);
+    CopyInstallFile(dir.filePath("src"), TargetRoot(dir.path()), GetParam().dest, "src", counters, view);
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(view.fileProgress.back(), 0);
     EXPECT_EQ(view.totalProgress.size(), 1u);
@@ -166,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CopyInstallFileTest, CopyOntoItselfFailsAndKeepsTheFile)
 {
     Write("same", "precious");
-    CopyInstallFile(Path("same"), Path("./same"), "same", counters, view);
+    Copy("same", "./same", "same");
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(Read("same"), "precious");
 }
@@ -178,7 +234,7 @@ TEST_F(CopyInstallFileTest, ReadOnlyDestinationFailsUnlessRoot)
     Write("src", "new");
     Write("ro", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(Path("ro")).constData(), 0444), 0);
-    CopyInstallFile(Path("src"), Path("ro"), "ro", counters, view);
+    Copy("src", "ro", "ro");
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(Read("ro"), "old");
 }
@@ -189,7 +245,7 @@ TEST_F(CopyInstallFileTest, UnreadableSourceFailsUnlessRoot)
         GTEST_SKIP() << "root reads files without read permission";
     Write("geheim", "x");
     ASSERT_EQ(::chmod(QFile::encodeName(Path("geheim")).constData(), 0), 0);
-    CopyInstallFile(Path("geheim"), Path("kopie"), "geheim", counters, view);
+    Copy("geheim", "kopie", "geheim");
     EXPECT_EQ(view.failures, 1);
     EXPECT_FALSE(QFile::exists(Path("kopie")));
 }

@@ -3,6 +3,7 @@
 #include "installer/install_view.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct RecordingView : quillset::InstallView {
@@ -12,9 +13,15 @@ struct RecordingView : quillset::InstallView {
     int pending = 0;
     int failures = 0;
     QStringList failedNames; // the name shown when a failure was reported
+    std::function<void()> onFileProgress; // runs after a value is recorded, as the copy goes on
 
     void ShowFileName(const QString& name) override { names << name; }
-    void SetFileProgress(int percent) override { fileProgress.push_back(percent); }
+    void SetFileProgress(int percent) override
+    {
+        fileProgress.push_back(percent);
+        if (onFileProgress)
+            onFileProgress();
+    }
     void SetTotalProgress(int percent) override { totalProgress.push_back(percent); }
     void HandlePendingMessages() override { ++pending; }
     void ReportCopyFailure() override

@@ -17,21 +17,31 @@ void StatusFormView::ShowFileName(const QString& name)
 
 void StatusFormView::SetFileProgress(int percent)
 {
-    form_.ProgressBar1->setValue(percent);
+    filePercent_ = percent;
+}
+
+void StatusFormView::ShowFileProgress()
+{
+    form_.ProgressBar1->setValue(filePercent_);
 }
 
 void StatusFormView::SetTotalProgress(int percent)
 {
+    ShowFileProgress();
     form_.ProgressBar2->setValue(percent);
 }
 
 void StatusFormView::HandlePendingMessages()
 {
+    if (!PendingMessagesDue())
+        return;
+    ShowFileProgress();
     quillset::HandlePendingMessages();
 }
 
 void StatusFormView::ReportCopyFailure()
 {
+    ShowFileProgress();
     // No owner: the box is modal to the whole application.
     vcl::MessageBox(nullptr, QStringLiteral("Datei konnte nicht kopiert werden!"), QStringLiteral("Fehler"),
                     vcl::MsgButtons::Ok, vcl::MsgIcon::Information);

@@ -1,5 +1,8 @@
 #pragma once
-// The run's view on the status window: file name, both bars, the failure message.
+// The run's view on the status window: file name, both bars, the failure message. The file's
+// bar takes its latest value at each pass through the event loop and before the overall bar or
+// a message: a progress bar repaints at once whenever its value changes, and values that
+// follow each other within a pass would never be seen.
 #include "installer/install_view.h"
 
 class TStatusForm;
@@ -17,7 +20,10 @@ public:
     void ReportCopyFailure() override;
 
 private:
+    void ShowFileProgress();
+
     TStatusForm& form_;
+    int filePercent_ = 0;
 };
 
 } // namespace quillset

@@ -1,0 +1,108 @@
+// Looking up folders beneath the target: which names open which folder, and which are refused,
+// with the kernel's lookup and with the walk part by part that stands in for it.
+#include "installer/target_root.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace quillset;
+
+namespace {
+
+struct LookupCase {
+    const char* relative;
+    const char* beneath; // the folder the kernel's lookup opens, relative to the root; null: refused
+    const char* byParts; // the same for the walk part by part, which takes no symlink at all
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os)
+{
+    *os << '"' << c.relative << '"';
+}
+
+class FolderLookup : public ::testing::TestWithParam<LookupCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("ziel/a/b"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("draussen"));
+        QFile file(dir.filePath("ziel/datei"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Link("a", "ziel/innen");
+        Link(QFile::encodeName(dir.filePath("draussen")), "ziel/absolut");
+        Link("..", "ziel/hoch");
+        Link(QFile::encodeName(dir.filePath("ziel/a")), "ziel/absolut-innen");
+        root = ::open(QFile::encodeName(dir.filePath("ziel")).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(root, 0);
+    }
+    void TearDown() override { ::close(root); }
+
+    void Link(const QByteArray& to, const char* at)
+    {
+        ASSERT_EQ(::symlink(to.constData(), QFile::encodeName(dir.filePath(at)).constData()), 0);
+    }
+
+    // Checks that `fd` is the folder `expected` beneath the root, or -1 when that is null.
+    void ExpectFolder(int fd, const char* expected, const char* how)
+    {
+        if (!expected) {
+            EXPECT_LT(fd, 0) << how;
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        ASSERT_GE(fd, 0) << how;
+        struct stat opened {}, wanted {};
+        ASSERT_EQ(::fstat(fd, &opened), 0);
+        ::close(fd);
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QString("ziel/") + expected)).constData(), &wanted), 0);
+        EXPECT_EQ(opened.st_ino, wanted.st_ino) << how;
+    }
+
+    QTemporaryDir dir;
+    int root = -1;
+};
+
+TEST_P(FolderLookup, OpensOnlyFoldersBeneathTheRoot)
+{
+    const QByteArray relative(GetParam().relative);
+    ExpectFolder(OpenFolderBeneath(root, relative), GetParam().beneath, "beneath");
+    ExpectFolder(OpenFolderByParts(root, relative), GetParam().byParts, "by parts");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FolderLookup,
+                         ::testing::Values(LookupCase{"", ".", "."},
+                                           LookupCase{"a/b", "a/b", "a/b"},
+                                           LookupCase{"a//b/.", "a/b", "a/b"},
+                                           LookupCase{"innen/b", "a/b", nullptr},
+                                           LookupCase{"a/../a", "a", nullptr},
+                                           LookupCase{"absolut", nullptr, nullptr},
+                                           LookupCase{"absolut-innen", nullptr, nullptr},
+                                           LookupCase{"hoch", nullptr, nullptr},
+                                           LookupCase{"hoch/ziel", nullptr, nullptr},
+                                           LookupCase{"..", nullptr, nullptr},
+                                           LookupCase{"datei", nullptr, nullptr},
+                                           LookupCase{"fehlt", nullptr, nullptr}));
+
+TEST(TargetRootTest, LastPartMustNameAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+    const TargetRoot root(dir.path());
+    ASSERT_TRUE(root.IsOpen());
+    QByteArray leaf;
+    EXPECT_TRUE(root.OpenParentOf("sub/prog", leaf));
+    EXPECT_EQ(leaf, "prog");
+    EXPECT_TRUE(root.OpenParentOf("prog", leaf));
+    EXPECT_EQ(leaf, "prog");
+    for (const char* name : {"sub/", "sub/.", "sub/..", "", "fehlt/prog"})
+        EXPECT_FALSE(root.OpenParentOf(name, leaf)) << name;
+    EXPECT_FALSE(TargetRoot(dir.filePath("fehlt")).IsOpen());
+}
+
+} // namespace
