@@ -3,6 +3,7 @@
 #include "installer/install_paths.h"
 #include "installer/replacing_file.h"
 #include "installer/target_root.h"
+#include "platform/files/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,12 +16,12 @@ namespace {
 
 // A regular file opened for reading; FIFOs and devices are not opened at all, so that none
 // can block the run.
-UniqueFd OpenSource(const QString& path, struct stat& info)
+files::FileDescriptor OpenSource(const QString& path, struct stat& info)
 {
     const std::optional<QByteArray> native = NativePath(path);
     if (!native)
         return {};
-    UniqueFd fd(::open(native->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    files::FileDescriptor fd(::open(native->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
         return {};
     return fd;
@@ -53,20 +54,6 @@ ssize_t ReadChunk(int fd, char* buffer, std::size_t size)
         done += std::size_t(n);
     }
     return ssize_t(done);
-}
-
-bool WriteChunk(int fd, const char* buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t m = ::write(fd, buffer + done, size - done);
-        if (m < 0 && errno == EINTR)
-            continue;
-        if (m <= 0)
-            return false;
-        done += std::size_t(m);
-    }
-    return true;
 }
 
 // Shows the file's bar, and lets the view handle its messages, at the end of every 2048-byte
@@ -118,7 +105,7 @@ bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& coun
             progress.End(copied);
             return copied >= size;
         }
-        if (!WriteChunk(dest, buffer.get(), std::size_t(n)))
+        if (!files::writeAll(dest, buffer.get(), std::size_t(n)))
             return false;
         copied += n;
         progress.Advance(copied);
@@ -140,9 +127,9 @@ void CopyInstallFile(const QString& Source, const TargetRoot& target, const QStr
 {
     view.ShowFileName(DisplayName);
     struct stat info;
-    UniqueFd source = OpenSource(Source, info);
+    files::FileDescriptor source = OpenSource(Source, info);
     QByteArray leaf;
-    const UniqueFd folder = source ? target.OpenParentOf(Dest, leaf) : UniqueFd();
+    const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
     if (!folder || !MayReplace(folder.get(), leaf, info))
         return FinishFile(true, counters, view);
     ReplacingFile dest(folder.get(), leaf);
@@ -150,7 +137,7 @@ void CopyInstallFile(const QString& Source, const TargetRoot& target, const QStr
         return FinishFile(true, counters, view);
 
     const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
-    const bool closed = source.Close();
+    const bool closed = source.close();
     FinishFile(!(copied && closed && dest.Commit(info)), counters, view);
 }
 

@@ -2,9 +2,10 @@
 // An installed file takes its name only when it is complete: it is written under a temporary
 // name in the same folder and renamed over the name at the end. A failed copy so leaves what
 // was there as it was, and a symlink in the name's place is replaced, never written through.
-#include "installer/unique_fd.h"
+#include "platform/files/file_descriptor.h"
 
 #include <QByteArray>
+#include <string>
 #include <sys/stat.h>
 
 namespace quillset {
@@ -28,8 +29,8 @@ public:
 private:
     int folder_;
     QByteArray name_;
-    QByteArray temp_;
-    UniqueFd fd_;
+    std::string temp_;
+    files::FileDescriptor fd_;
 };
 
 } // namespace quillset

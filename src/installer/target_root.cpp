@@ -36,26 +36,26 @@ int OpenFolderBeneath(int root, const QByteArray& relative)
 
 int OpenFolderByParts(int root, const QByteArray& relative)
 {
-    UniqueFd folder(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    files::FileDescriptor folder(::fcntl(root, F_DUPFD_CLOEXEC, 0));
     for (const QByteArray& part : relative.split('/')) {
         if (!folder || part == "..")
             return -1;
         if (part.isEmpty() || part == ".")
             continue;
         // With O_PATH, O_NOFOLLOW opens a symlink itself, which O_DIRECTORY then refuses.
-        folder = UniqueFd(::openat(folder.get(), part.constData(), kLookupFlags | O_NOFOLLOW));
+        folder = files::FileDescriptor(::openat(folder.get(), part.constData(), kLookupFlags | O_NOFOLLOW));
     }
-    return folder.Release();
+    return folder.release();
 }
 
 TargetRoot::TargetRoot(const QString& folder)
 {
     const std::optional<QByteArray> path = NativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
     if (path)
-        fd_ = UniqueFd(::open(path->constData(), kLookupFlags));
+        fd_ = files::FileDescriptor(::open(path->constData(), kLookupFlags));
 }
 
-UniqueFd TargetRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
+files::FileDescriptor TargetRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
 {
     const std::optional<QByteArray> path = NativePath(name);
     if (!fd_ || !path)
@@ -64,7 +64,7 @@ UniqueFd TargetRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
     leaf = path->mid(slash + 1);
     if (leaf.isEmpty() || leaf == "." || leaf == "..")
         return {};
-    return UniqueFd(OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash)));
+    return files::FileDescriptor(OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash)));
 }
 
 } // namespace quillset

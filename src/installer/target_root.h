@@ -2,7 +2,7 @@
 // The target folder of a run, opened once. Installed files are looked up beneath it, and no
 // symlink that lies in it leads a copy out of it. The folder itself is the user's choice, so
 // symlinks in its own text are followed.
-#include "installer/unique_fd.h"
+#include "platform/files/file_descriptor.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,10 +19,10 @@ public:
     // The folder that holds `name` (relative, "/" between its parts), opened beneath the target;
     // its last part goes to `leaf`. Not open when that folder is missing, is no folder or lies
     // outside the target, or when the last part names no file ("", "." or "..").
-    UniqueFd OpenParentOf(const QString& name, QByteArray& leaf) const;
+    files::FileDescriptor OpenParentOf(const QString& name, QByteArray& leaf) const;
 
 private:
-    UniqueFd fd_;
+    files::FileDescriptor fd_;
 };
 
 // Opens the folder `relative` ("" for `root` itself) beneath the folder `root` for lookups only,

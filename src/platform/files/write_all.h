@@ -1,0 +1,10 @@
+#pragma once
+// Writes the whole buffer, going on after short writes and interrupted calls.
+#include <cstddef>
+
+namespace files {
+
+// False on any write error, or when the file takes no more bytes.
+bool writeAll(int fd, const void* data, std::size_t size);
+
+} // namespace files
