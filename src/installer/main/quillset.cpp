@@ -11,8 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    vcl::InstallGermanTranslations(app);
-    vcl::UseClassicFonts(app);
+    // No application title: every message box of the installer names its own caption.
+    vcl::SetUpApplication(app, QString());
 
     quillset::CreateInstallerWindows();
     int result = 0;
