@@ -99,12 +99,15 @@ public:
     {
         for (ModalShot& shot : shots)
             modals_.push_back(std::move(shot));
-        poll_.start();
     }
 
     QString path(const QString& name) const { return QDir(folder_).filePath(name + QStringLiteral(".png")); }
 
-    void start() { QTimer::singleShot(kStepPause, this, &ScreenshotRun::next); }
+    void start()
+    {
+        poll_.start();
+        QTimer::singleShot(kStepPause, this, &ScreenshotRun::next);
+    }
 
 private:
     void next()
@@ -118,18 +121,21 @@ private:
         step();
         // A step's modal windows have all been ended once its call returns.
         modals_.clear();
-        poll_.stop();
         QTimer::singleShot(kStepPause, this, &ScreenshotRun::next);
     }
 
     void pollModal()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modals_.empty() || modal == nullptr || modal == shooting_ || !modal->isVisible())
+        if (modal == nullptr || modal == shooting_ || !modal->isVisible())
             return;
         shooting_ = modal;
-        const ModalShot shot = modals_.front();
-        modals_.pop_front();
+        // One that no step names is saved too and closed, so that the run never waits on it.
+        ModalShot shot{QStringLiteral("unexpected-%1").arg(++unexpected_), End::Reject};
+        if (!modals_.empty()) {
+            shot = modals_.front();
+            modals_.pop_front();
+        }
         QTimer::singleShot(0, this, [this, shot] {
             if (shooting_.isNull())
                 return;
@@ -156,6 +162,7 @@ private:
     std::deque<ModalShot> modals_;
     QTimer poll_;
     QPointer<QWidget> shooting_;
+    int unexpected_ = 0;
 };
 
 // A 24-bit picture to work on, and a file that only pretends to be a picture.
