@@ -1,5 +1,6 @@
 #include "platform/help/help.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ TEST_F(HelpTest, OpensWhollyOnTheOwnersScreen)
     for (const Case& c : cases) {
         owner.setGeometry(QRect(c.ownerAt, QSize(300, 200)));
         ASSERT_TRUE(help::WinHelp(&owner, file, help::HELP_CONTENTS, 0));
+        QApplication::processEvents(); // the window system reports where the frame went
         QWidget* helpWindow = help::HelpBrowser()->window();
         const QRect frame = helpWindow->frameGeometry();
         EXPECT_TRUE(available.contains(frame)) << c.what;
