@@ -11,8 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // No application title: every message box of the installer names its own caption.
-    vcl::SetUpApplication(app, QString());
+    vcl::InstallGermanTranslations(app);
+    vcl::UseClassicFonts(app);
 
     quillset::CreateInstallerWindows();
     int result = 0;
