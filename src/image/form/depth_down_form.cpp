@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/vcl/check_box.h"
+#include "platform/vcl/group_box_style.h"
 
 TDepthDownForm* DepthDownForm = nullptr;
 
@@ -16,6 +17,7 @@ TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Palette"), this);
     GroupBox1->setGeometry(8, 8, 145, 73);
+    vcl::PutCaptionOnFrame(*GroupBox1);
     OptPalCheck = new vcl::RadioButton(QStringLiteral("&Optimierte Palette"), GroupBox1);
     OptPalCheck->setGeometry(16, 16, 113, 17);
     StdPalCheck = new vcl::RadioButton(QStringLiteral("&Standart-Palette"), GroupBox1);
@@ -24,6 +26,7 @@ TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
 
     GroupBox2 = new QGroupBox(QStringLiteral("Methode"), this);
     GroupBox2->setGeometry(160, 8, 201, 73);
+    vcl::PutCaptionOnFrame(*GroupBox2);
     NearCheck = new vcl::RadioButton(QStringLiteral("Am besten &passenste Farbe"), GroupBox2);
     NearCheck->setGeometry(16, 16, 169, 17);
     DitherCheck = new vcl::RadioButton(QStringLiteral("&Dithering für Standart-Palette"), GroupBox2);
@@ -35,6 +38,7 @@ TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
 
     GroupBox3 = new QGroupBox(QStringLiteral("Optionen"), this);
     GroupBox3->setGeometry(368, 8, 185, 73);
+    vcl::PutCaptionOnFrame(*GroupBox3);
     WinColCheck = new vcl::CheckBox(QStringLiteral("&Windows Farben einbinden"), GroupBox3);
     WinColCheck->setGeometry(8, 32, 161, 17);
     WinColCheck->SetChecked(true);

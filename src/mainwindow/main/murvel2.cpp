@@ -10,15 +10,11 @@
 #include "retouch/form/hk_form.h"
 #include "retouch/form/resize_form.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/message_box.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    vcl::InstallGermanTranslations(app);
-    vcl::UseClassicFonts(app);
-    vcl::SetApplicationTitle(QStringLiteral("Murvello 2.1"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Murvello 2.1"));
+    vcl::SetUpApplication(app, QStringLiteral("Murvello 2.1"));
     SetApplicationHelpFile(QStringLiteral("murvel2.hlp"));
 
     TMainForm mainForm;

@@ -1,11 +1,15 @@
 #include "platform/help/help.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "platform/vcl/screen_fit.h"
 
 namespace help {
 
@@ -23,13 +27,34 @@ QTextBrowser* browserOf(QWidget* w)
     return w != nullptr ? w->findChild<QTextBrowser*>() : nullptr;
 }
 
-QWidget* makeWindow(QWidget* owner)
+// Centred over the owner and wholly on the owner's screen, its title bar included: the window
+// system does not yet know the help window's frame, so the owner's frame stands in for it.
+void place(QWidget& w, const QWidget* owner)
+{
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    QMargins frame;
+    QRect over = available;
+    if (owner != nullptr && owner->isVisible()) {
+        over = owner->frameGeometry();
+        const QRect client = owner->geometry();
+        frame = QMargins(client.left() - over.left(), client.top() - over.top(), over.right() - client.right(),
+                         over.bottom() - client.bottom());
+    }
+    const QSize wanted = w.size().grownBy(frame);
+    const QRect fitted = vcl::FitOnScreen(vcl::CentredOver(over, wanted), available);
+    w.setGeometry(fitted.marginsRemoved(frame));
+}
+
+QWidget* makeWindow(const QWidget* owner)
 {
     // A window of its own (not owned by the caller), so it stays usable beside the program.
-    (void)owner;
     auto* w = new QWidget(nullptr, Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->resize(560, 480);
+    place(*w, owner);
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* browser = new QTextBrowser(w);

@@ -1,7 +1,8 @@
 #pragma once
 // Help: the help file is an HTML document of our own, shown in our help window. HELP_CONTENTS
 // opens the window at the document's start (or raises it and goes back to the start when it is
-// open); HELP_QUIT closes it. A missing file shows the window's own message in the window.
+// open); HELP_QUIT closes it. A new help window opens centred over the owner, wholly on the
+// owner's screen. A missing file shows the window's own message in the window.
 #include <QString>
 
 class QWidget;

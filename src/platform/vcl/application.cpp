@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/vcl/message_box.h"
+
 namespace vcl {
 
 bool InstallGermanTranslations(QApplication& app)
@@ -14,6 +16,14 @@ bool InstallGermanTranslations(QApplication& app)
         return false;
     }
     return QApplication::installTranslator(translator);
+}
+
+void SetUpApplication(QApplication& app, const QString& title)
+{
+    InstallGermanTranslations(app);
+    UseClassicFonts(app);
+    if (!title.isEmpty())
+        SetApplicationTitle(title);
 }
 
 QFont ClassicFont()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace vcl {
@@ -37,6 +38,11 @@ struct SaveDialogRequest {
 // then the request's name and index become the dialog's. nullptr removes it.
 using SaveDialogResponder = std::function<bool(SaveDialogRequest&)>;
 void SetSaveDialogResponder(SaveDialogResponder responder);
+
+// Qt sizes the detail columns of its file dialog for short English sizes, kinds and dates (or
+// restores the widths of an earlier use), which cut the German ones ("351…KiB", "16 Dez…:52:44"):
+// from now on each folder read makes them as wide as what they show.
+void FitDetailColumns(QFileDialog& dialog);
 
 // The filter entries as Qt's file dialog names them: "Beschreibung (*.ext *.ext)".
 QStringList QtNameFilters(const QString& filter);

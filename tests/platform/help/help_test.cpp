@@ -1,9 +1,13 @@
 #include "platform/help/help.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,40 @@ TEST_F(HelpTest, MissingFileShowsTheWindowsOwnMessage)
     // Asked again once the file is there, the window shows it.
     EXPECT_TRUE(help::WinHelp(nullptr, file, help::HELP_CONTENTS, 0));
     EXPECT_TRUE(help::HelpBrowser()->toPlainText().contains("Inhalt"));
+}
+
+// The help window opens over the main window but never past its screen's edges, title bar included.
+TEST_F(HelpTest, OpensWhollyOnTheOwnersScreen)
+{
+    QWidget owner;
+    owner.show();
+    const QRect available = owner.screen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QPoint ownerAt;
+    };
+    const Case cases[] = {
+        {"owner in the middle", available.center() - QPoint(150, 100)},
+        {"owner in the bottom right corner", available.bottomRight() - QPoint(299, 199)},
+        {"owner partly off the top left", available.topLeft() - QPoint(100, 100)},
+    };
+    for (const Case& c : cases) {
+        owner.setGeometry(QRect(c.ownerAt, QSize(300, 200)));
+        ASSERT_TRUE(help::WinHelp(&owner, file, help::HELP_CONTENTS, 0));
+        QApplication::processEvents(); // the window system reports where the frame went
+        QWidget* helpWindow = help::HelpBrowser()->window();
+        const QRect frame = helpWindow->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << c.what;
+        EXPECT_EQ(helpWindow->size(), QSize(560, 480)) << c.what;
+        // As near the owner's centre as the screen allows.
+        const QRect ownerFrame = owner.frameGeometry();
+        const QPoint wanted = ownerFrame.center();
+        EXPECT_NEAR(frame.center().x(), std::clamp(wanted.x(), available.left() + frame.width() / 2,
+                                                   available.right() - frame.width() / 2), 1) << c.what;
+        EXPECT_NEAR(frame.center().y(), std::clamp(wanted.y(), available.top() + frame.height() / 2,
+                                                   available.bottom() - frame.height() / 2), 1) << c.what;
+        help::WinHelp(&owner, file, help::HELP_QUIT, 0);
+    }
 }
 
 TEST_F(HelpTest, OtherCommandsAreNotUnderstood)

@@ -1,10 +1,15 @@
 #include "platform/vcl/save_dialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -98,6 +103,46 @@ TEST(SaveDialog, RealDialogOpensWhereItWasLeftAndReturnsTheChoice)
     EXPECT_FALSE(runRealDialog(dialog, [](QFileDialog& d) { d.reject(); }));
     EXPECT_EQ(dialog.FileName, folder.filePath("poster"));
     EXPECT_EQ(dialog.FilterIndex, 3);
+}
+
+// Size, kind and date of a file are shown whole, not cut to "351…KiB", however narrow the
+// columns were (an earlier use's widths come back from Qt's settings).
+TEST(SaveDialog, DetailColumnsShowWhatTheyHoldWhole)
+{
+    ASSERT_TRUE(vcl::InstallGermanTranslations(*qApp));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile picture(folder.filePath("urlaubsbild.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.resize(360048));
+    picture.close();
+
+    QFileDialog dialog;
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(model, nullptr);
+    for (int column = 1; column < view->header()->count(); ++column)
+        view->setColumnWidth(column, 20);
+    vcl::FitDetailColumns(dialog);
+    dialog.setDirectory(folder.path());
+    dialog.show();
+    // The model reads the folder on a thread of its own: wait for the file to be listed.
+    const QModelIndex root = model->index(folder.path());
+    QElapsedTimer waited;
+    waited.start();
+    while (model->rowCount(root) == 0 && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    ASSERT_EQ(model->rowCount(root), 1);
+    ASSERT_EQ(view->header()->count(), 4);
+    for (int column = 1; column < view->header()->count(); ++column) {
+        const QString shown = model->index(0, column, root).data().toString();
+        EXPECT_GT(view->columnWidth(column), view->fontMetrics().horizontalAdvance(shown))
+            << "column " << column << ": " << shown.toStdString();
+    }
 }
 
 } // namespace
