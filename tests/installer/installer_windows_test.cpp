@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,37 @@ TEST_F(InstallerWindows, WelcomeWindowFontsAndPlaces)
     EXPECT_EQ(InstForm->GoOnBtn->geometry(), QRect(216, 248, 89, 25));
     EXPECT_EQ(InstForm->AbortBtn->geometry(), QRect(320, 248, 97, 25));
     EXPECT_EQ(InstForm->Edit1->font().pixelSize(), 11);
+}
+
+// The notice shows every line it can whole: it is never cut through a line, and it stays above
+// the buttons.
+TEST_F(InstallerWindows, NoticeIsNeverCutThroughALine)
+{
+    const std::string three = "Murvello 2.1 druckt Bilder als Poster \xFC" "ber mehrere Bl\xE4tter. Nach der "
+                              "Installation finden Sie das Programm im Men\xFC" " der Anwendungen unter der Gruppe "
+                              "Murvello. Viel Spa\xDF!";
+    std::string endless;
+    for (int i = 0; i < 40; ++i)
+        endless += "Noch ein Satz, der nicht mehr auf die Seite passt. ";
+    for (const std::string& notice : {std::string("Kurz."), three, std::string("eins\nzwei\ndrei"), endless}) {
+        StartWith(Header() + "Murvello 2.1\r\n/opt/murvello\r\nMurvello\r\n" + notice + "\r\n0\r\n");
+        const QString text = QString::fromLatin1(notice);
+        ASSERT_EQ(InstForm->Label5->text(), text);
+        const QFontMetrics metrics(InstForm->Label5->font());
+        const int wrapped = metrics.boundingRect(QRect(0, 0, 409, 0), Qt::TextWordWrap, text).height();
+        const QRect place = InstForm->Label5->geometry();
+        EXPECT_EQ(place.topLeft(), QPoint(8, 192));
+        EXPECT_EQ(place.width(), 409);
+        EXPECT_GE(place.height(), 41);
+        EXPECT_LE(place.bottom(), InstForm->GoOnBtn->y() - 2);
+        if (wrapped <= 3 * metrics.height()) { // three lines fit above the buttons
+            EXPECT_GE(place.height(), wrapped) << notice;
+        } else {
+            EXPECT_EQ(place.height() % metrics.height(), 0) << notice;
+            EXPECT_GE(place.height(), 3 * metrics.height()) << notice;
+        }
+        quillset::DestroyInstallerWindows();
+    }
 }
 
 // The widgets that Tab visits, from `first` on, once round.
