@@ -3,6 +3,7 @@
 #include "installer/install_paths.h"
 #include "installer/windows/InstUnit1.h"
 #include "installer/windows/StatusUnit.h"
+#include "installer/windows/caption_bar.h"
 #include "installer/windows/ZielUnit.h"
 #include "installer/windows/application_end.h"
 #include "installer_fixture.h"
@@ -298,9 +299,21 @@ TEST_F(InstallerWindows, StatusWindowHasNoCloseBoxAndCannotBeClosed)
 {
     Start();
     EXPECT_EQ(StatusForm->windowTitle(), "Programm wird installiert...");
-    EXPECT_EQ(StatusForm->size(), QSize(384, 157));
+    EXPECT_EQ(StatusForm->ClientArea->size(), QSize(384, 157));
     EXPECT_FALSE(StatusForm->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(StatusForm->windowFlags() & Qt::WindowSystemMenuHint);
+    // Window managers that give every framed window a close button frame this one not at all:
+    // it shows its title in a caption of its own, above the client area.
+    EXPECT_TRUE(StatusForm->windowFlags() & Qt::FramelessWindowHint);
+    const auto* caption = StatusForm->findChild<quillset::CaptionBar*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->width(), StatusForm->ClientArea->width());
+    EXPECT_EQ(caption->geometry().bottom() + 1, StatusForm->ClientArea->y());
+    EXPECT_TRUE(StatusForm->rect().contains(StatusForm->ClientArea->geometry()));
+    for (QWidget* control : std::initializer_list<QWidget*>{StatusForm->Label1, StatusForm->Label4, StatusForm->Label2,
+                                                            StatusForm->ProgressBar1, StatusForm->Label3,
+                                                            StatusForm->ProgressBar2})
+        EXPECT_EQ(control->parentWidget(), StatusForm->ClientArea);
     EXPECT_EQ(StatusForm->Label1->text(), "Das Programm wird kopiert...");
     EXPECT_EQ(StatusForm->Label1->font().pixelSize(), 16);
     EXPECT_EQ(StatusForm->Label4->text(), "Dateiname");
