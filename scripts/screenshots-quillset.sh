@@ -32,6 +32,7 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+trap "exit 1" INT TERM HUP PIPE
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
