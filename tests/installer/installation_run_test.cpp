@@ -103,7 +103,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     StartWith(Header() + "Murvello 2.1\r\n" + QFile::encodeName(target).toStdString()
               + "\r\nMurvello\r\nHinweis\r\n9\r\n"
                 "murvel2\r\nMurvello 2.1\r\n"
-                "leer.txt\r\n\r\n"                     // empty title: an item with an empty name
+                "leer.txt\r\n\r\n"                     // empty title: an item named after the file
                 "liesmich.txt\r\nNEIN!\r\n"
                 "hilfe/murvel2.hlp\r\nHilfe\r\n"
                 "bilder/muster.bmp\r\nNEIN!\r\n"      // subfolder missing at the target
@@ -164,7 +164,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     }
     names.sort();
     execs.sort();
-    EXPECT_EQ(names, (QStringList{"", "Fehlt", "Hilfe", "Murvello 2.1"}));
+    EXPECT_EQ(names, (QStringList{"Fehlt", "Hilfe", "Murvello 2.1", "leer"}));
     EXPECT_EQ(execs, (QStringList{"\"" + target + "/fehlt.exe\"", "\"" + target + "/hilfe/murvel2.hlp\"",
                                   "\"" + target + "/leer.txt\"", "\"" + target + "/murvel2\""}));
     EXPECT_EQ(FilesIn(root.filePath("xdg-data/desktop-directories")).size(), 1);

@@ -3,6 +3,7 @@
 #include "installer/install_paths.h"
 #include "installer/windows/InstUnit1.h"
 #include "installer/windows/StatusUnit.h"
+#include "installer/windows/caption_bar.h"
 #include "installer/windows/ZielUnit.h"
 #include "installer/windows/application_end.h"
 #include "installer_fixture.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,37 @@ TEST_F(InstallerWindows, WelcomeWindowFontsAndPlaces)
     EXPECT_EQ(InstForm->GoOnBtn->geometry(), QRect(216, 248, 89, 25));
     EXPECT_EQ(InstForm->AbortBtn->geometry(), QRect(320, 248, 97, 25));
     EXPECT_EQ(InstForm->Edit1->font().pixelSize(), 11);
+}
+
+// The notice shows every line it can whole: it is never cut through a line, and it stays above
+// the buttons.
+TEST_F(InstallerWindows, NoticeIsNeverCutThroughALine)
+{
+    const std::string three = "Murvello 2.1 druckt Bilder als Poster \xFC" "ber mehrere Bl\xE4tter. Nach der "
+                              "Installation finden Sie das Programm im Men\xFC" " der Anwendungen unter der Gruppe "
+                              "Murvello. Viel Spa\xDF!";
+    std::string endless;
+    for (int i = 0; i < 40; ++i)
+        endless += "Noch ein Satz, der nicht mehr auf die Seite passt. ";
+    for (const std::string& notice : {std::string("Kurz."), three, std::string("eins\nzwei\ndrei"), endless}) {
+        StartWith(Header() + "Murvello 2.1\r\n/opt/murvello\r\nMurvello\r\n" + notice + "\r\n0\r\n");
+        const QString text = QString::fromLatin1(notice);
+        ASSERT_EQ(InstForm->Label5->text(), text);
+        const QFontMetrics metrics(InstForm->Label5->font());
+        const int wrapped = metrics.boundingRect(QRect(0, 0, 409, 0), Qt::TextWordWrap, text).height();
+        const QRect place = InstForm->Label5->geometry();
+        EXPECT_EQ(place.topLeft(), QPoint(8, 192));
+        EXPECT_EQ(place.width(), 409);
+        EXPECT_GE(place.height(), 41);
+        EXPECT_LE(place.bottom(), InstForm->GoOnBtn->y() - 2);
+        if (wrapped <= 3 * metrics.height()) { // three lines fit above the buttons
+            EXPECT_GE(place.height(), wrapped) << notice;
+        } else {
+            EXPECT_EQ(place.height() % metrics.height(), 0) << notice;
+            EXPECT_GE(place.height(), 3 * metrics.height()) << notice;
+        }
+        quillset::DestroyInstallerWindows();
+    }
 }
 
 // The widgets that Tab visits, from `first` on, once round.
@@ -277,9 +310,21 @@ TEST_F(InstallerWindows, StatusWindowHasNoCloseBoxAndCannotBeClosed)
 {
     Start();
     EXPECT_EQ(StatusForm->windowTitle(), "Programm wird installiert...");
-    EXPECT_EQ(StatusForm->size(), QSize(384, 157));
+    EXPECT_EQ(StatusForm->ClientArea->size(), QSize(384, 157));
     EXPECT_FALSE(StatusForm->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(StatusForm->windowFlags() & Qt::WindowSystemMenuHint);
+    // Window managers that give every framed window a close button frame this one not at all:
+    // it shows its title in a caption of its own, above the client area.
+    EXPECT_TRUE(StatusForm->windowFlags() & Qt::FramelessWindowHint);
+    const auto* caption = StatusForm->findChild<quillset::CaptionBar*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->width(), StatusForm->ClientArea->width());
+    EXPECT_EQ(caption->geometry().bottom() + 1, StatusForm->ClientArea->y());
+    EXPECT_TRUE(StatusForm->rect().contains(StatusForm->ClientArea->geometry()));
+    for (QWidget* control : std::initializer_list<QWidget*>{StatusForm->Label1, StatusForm->Label4, StatusForm->Label2,
+                                                            StatusForm->ProgressBar1, StatusForm->Label3,
+                                                            StatusForm->ProgressBar2})
+        EXPECT_EQ(control->parentWidget(), StatusForm->ClientArea);
     EXPECT_EQ(StatusForm->Label1->text(), "Das Programm wird kopiert...");
     EXPECT_EQ(StatusForm->Label1->font().pixelSize(), 16);
     EXPECT_EQ(StatusForm->Label4->text(), "Dateiname");

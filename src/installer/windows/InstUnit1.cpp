@@ -24,6 +24,10 @@ TInstForm* InstForm = nullptr;
 
 namespace {
 
+constexpr int kNoticeHeight = 41;
+// The notice may grow down to this far above the buttons.
+constexpr int kNoticeGap = 4;
+
 QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height)
 {
     auto* edit = new QLineEdit(parent);
@@ -49,7 +53,7 @@ TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
     Edit2 = MakeEdit(this, 120, 104, 297, 21);
     DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120,
                                           136, 129, 25);
-    Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, 41);
+    Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, kNoticeHeight);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), artwork::checkMarkGlyph(), 216, 248, 89,
@@ -82,6 +86,9 @@ void TInstForm::FormCreate()
     Edit2->setText(log.DefaultTargetDir);
     Label2->setText(log.ProgramName);
     Label5->setText(log.NoticeText);
+    Label5->resize(Label5->width(), quillset::WrappedLabelHeight(Label5->font(), Label5->width(), log.NoticeText,
+                                                                 kNoticeHeight,
+                                                                 GoOnBtn->y() - kNoticeGap - Label5->y()));
 }
 
 void TInstForm::AbortBtnClick()

@@ -1,5 +1,6 @@
 #include "installer/windows/StatusUnit.h"
 
+#include "installer/windows/caption_bar.h"
 #include "installer/windows/window_frame.h"
 #include "platform/vcl/application.h"
 
@@ -23,20 +24,19 @@ QProgressBar* MakeBar(QWidget* parent, int left, int top, int width, int height)
 
 } // namespace
 
-TStatusForm::TStatusForm(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      DDEClient(QStringLiteral("ProgMan"), QString())
+TStatusForm::TStatusForm(QWidget* parent) : QWidget(parent), DDEClient(QStringLiteral("ProgMan"), QString())
 {
     using quillset::MakeLabel;
-    quillset::SetDialogFrame(*this, QStringLiteral("Programm wird installiert..."), 384, 157);
+    ClientArea = quillset::SetCaptionedFrame(*this, QStringLiteral("Programm wird installiert..."), 384, 157);
+    QWidget* client = ClientArea;
     const QFont font = vcl::ClassicFont();
-    Label1 = MakeLabel(this, QStringLiteral("Das Programm wird kopiert..."), vcl::SerifFont(16, true), QColor(128, 0, 0),
-                       8, 16);
-    Label4 = MakeLabel(this, QStringLiteral("Dateiname"), font, Qt::black, 8, 64);
-    Label2 = MakeLabel(this, QStringLiteral("Aktuelle Datei:"), font, Qt::black, 8, 96, 113, 13);
-    ProgressBar1 = MakeBar(this, 128, 96, 241, 16);
-    Label3 = MakeLabel(this, QStringLiteral("Insgesamt:"), font, Qt::black, 8, 128, 113, 13);
-    ProgressBar2 = MakeBar(this, 128, 128, 238, 16);
+    Label1 = MakeLabel(client, QStringLiteral("Das Programm wird kopiert..."), vcl::SerifFont(16, true),
+                       QColor(128, 0, 0), 8, 16);
+    Label4 = MakeLabel(client, QStringLiteral("Dateiname"), font, Qt::black, 8, 64);
+    Label2 = MakeLabel(client, QStringLiteral("Aktuelle Datei:"), font, Qt::black, 8, 96, 113, 13);
+    ProgressBar1 = MakeBar(client, 128, 96, 241, 16);
+    Label3 = MakeLabel(client, QStringLiteral("Insgesamt:"), font, Qt::black, 8, 128, 113, 13);
+    ProgressBar2 = MakeBar(client, 128, 128, 238, 16);
 }
 
 void TStatusForm::showEvent(QShowEvent* event)

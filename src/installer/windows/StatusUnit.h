@@ -1,6 +1,6 @@
 #pragma once
 // The status window of the installation run: the file being copied and two bars. The user
-// cannot close it.
+// cannot close it, so it has no close box: it draws its own caption over its client area.
 #include "platform/progman/dde_client.h"
 
 #include <QWidget>
@@ -13,6 +13,7 @@ class TStatusForm : public QWidget {
 public:
     explicit TStatusForm(QWidget* parent = nullptr);
 
+    QWidget* ClientArea; // 384 x 157, holds the controls
     QLabel* Label1;
     QLabel* Label4;
     QLabel* Label2;

@@ -3,11 +3,14 @@
 #include "installer/windows/button_glyphs.h"
 #include "platform/vcl/application.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quillset {
 
@@ -46,6 +49,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
         label->adjustSize();
     }
     return label;
+}
+
+int WrappedLabelHeight(const QFont& font, int width, const QString& text, int designedHeight, int room)
+{
+    const QFontMetrics metrics(font);
+    // The label draws its lines this far apart (the font's height, without the leading).
+    const int line = std::max(1, metrics.height());
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, width, std::max(room, designedHeight) + line), Qt::TextWordWrap, text).height();
+    if (wrapped <= designedHeight)
+        return designedHeight;
+    return std::min(wrapped, std::max(line, room / line * line));
 }
 
 QPushButton* MakeGlyphButton(QWidget* parent, const QString& caption, const QPixmap& glyph, int left, int top,

@@ -36,9 +36,15 @@ QString Category(const QString& groupId)
     return QStringLiteral("X-") + groupId;
 }
 
+// A desktop entry needs a Name that shows: an item without a title, or with a blank one, is named
+// after its file, as a file list would show it.
 QString ItemName(const AddItemCommand& item)
 {
-    return item.hasTitle ? item.title : QFileInfo(item.commandLine).completeBaseName();
+    if (item.hasTitle && !item.title.trimmed().isEmpty())
+        return item.title;
+    const QFileInfo file(item.commandLine);
+    const QString base = file.completeBaseName();
+    return base.trimmed().isEmpty() ? file.fileName() : base;
 }
 
 } // namespace

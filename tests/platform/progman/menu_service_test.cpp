@@ -129,6 +129,28 @@ TEST_F(XdgFolders, ItemsWithDistinctTitlesOrPathsGetDistinctFiles)
     EXPECT_EQ(Files("data/applications").size(), 4);
 }
 
+// A desktop entry with an empty Name is invalid and shows as a blank line in the menu.
+TEST_F(XdgFolders, ItemWithoutVisibleTitleIsNamedAfterItsFile)
+{
+    struct Case {
+        const char* command;
+        const char* name;
+    };
+    for (const Case& c : {Case{"[AddItem(\"/opt/m/murvel2\",)]", "murvel2"},
+                          Case{"[AddItem(\"/opt/m/liesmich.txt\",)]", "liesmich"},
+                          Case{"[AddItem(\"/opt/m/liesmich.txt\",   )]", "liesmich"},
+                          Case{"[AddItem(\"/opt/m/liesmich.txt\")]", "liesmich"},
+                          Case{"[AddItem(\"/opt/m/.profil\",)]", ".profil"},
+                          Case{"[AddItem(\"/opt/m/murvel2\", Murvello )]", " Murvello "}}) {
+        QDir(root.filePath("data/applications")).removeRecursively();
+        ASSERT_TRUE(service.Execute({}, QString::fromUtf8(c.command))) << c.command;
+        const QStringList apps = Files("data/applications");
+        ASSERT_EQ(apps.size(), 1) << c.command;
+        const QStringList lines = Content("data/applications/" + apps[0]).split('\n');
+        EXPECT_TRUE(lines.contains("Name=" + EscapeDesktopValue(QString::fromUtf8(c.name)))) << c.command;
+    }
+}
+
 TEST_F(XdgFolders, DefaultsToTheHomeFoldersWhenUnset)
 {
     qunsetenv("XDG_DATA_HOME");
