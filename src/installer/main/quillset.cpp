@@ -11,8 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    vcl::InstallGermanTranslations(app);
-    vcl::UseClassicFonts(app);
+    vcl::SetUpApplication(app, QString());
 
     quillset::CreateInstallerWindows();
     int result = 0;

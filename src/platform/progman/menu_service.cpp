@@ -2,10 +2,11 @@
 
 #include "platform/progman/desktop_entry.h"
 #include "platform/progman/progman_command.h"
+#include "platform/files/replace_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 namespace progman {
 
@@ -24,11 +25,9 @@ bool WriteFile(const QString& folder, const QString& name, const QString& conten
 {
     if (!QDir().mkpath(folder))
         return false;
-    QSaveFile file(folder + u'/' + name);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content.toUtf8());
-    return file.commit();
+    const QByteArray bytes = content.toUtf8();
+    return files::writeFileReplacing(QFile::encodeName(folder + u'/' + name).constData(),
+                                     {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
 QString Category(const QString& groupId)
