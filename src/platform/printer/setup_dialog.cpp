@@ -72,7 +72,8 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     if (pdf)
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             printers->setCurrentIndex(printers->count() - 1);
-    // Nothing is printed from here: the button takes the settings.
+    // Nothing is printed from here: the window and its button say that it takes the settings.
+    dialog.setWindowTitle(QStringLiteral("Druckeinrichtung"));
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));

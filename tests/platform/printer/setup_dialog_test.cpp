@@ -84,15 +84,19 @@ TEST_F(SetupDialog, DialogIsModalAndGermanWithQtsTranslations)
     ASSERT_TRUE(german.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCoreApplication::installTranslator(&german);
     QString title;
+    QString cancel;
     bool modal = false;
     SetPrinterSetupDialogResponder([&](QWidget* dialog) {
         title = dialog->windowTitle();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            cancel = buttons->button(QDialogButtonBox::Cancel)->text();
         modal = dialog->windowModality() != Qt::NonModal;
         return false;
     });
     ExecutePrinterSetupDialog(nullptr);
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(title, QStringLiteral("Drucken"));
+    EXPECT_EQ(title, QStringLiteral("Druckeinrichtung"));
+    EXPECT_EQ(cancel, QStringLiteral("&Abbrechen"));
     EXPECT_TRUE(modal);
 }
 
