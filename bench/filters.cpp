@@ -36,7 +36,7 @@ void BM_FilterBorderedCopy(benchmark::State& state)
 }
 BENCHMARK(BM_FilterBorderedCopy)->Unit(benchmark::kMillisecond);
 
-// Argument: the index in the filter table.
+// Arguments: the index in the filter table and the threads.
 void BM_Filter(benchmark::State& state)
 {
     Pictures& p = pictures();
@@ -44,12 +44,16 @@ void BM_Filter(benchmark::State& state)
     const TFilterEntry e = TransposeKernel(FilterTable[std::size_t(state.range(0))]);
     state.SetLabel(FilterTable[std::size_t(state.range(0))].FilterName);
     for (auto _ : state) {
-        ConvolveFromBorder(p.bordered, e, p.photo, kNoProgress);
+        ConvolveFromBorder(p.bordered, e, p.photo, kNoProgress, int(state.range(1)));
         benchmark::ClobberMemory();
     }
     RestoreFromBorder(p.bordered, p.photo, kNoProgress);
 }
-BENCHMARK(BM_Filter)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Filter)
+    ->ArgsProduct({{0, 2, 4, 6, 12}, {1, RowBandWorkers()}})
+    ->ArgNames({"filter", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_FilterUndo(benchmark::State& state)
 {

@@ -1,7 +1,11 @@
 #include "retouch/filter_convolve.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "image/dib_access.h"
@@ -55,13 +59,16 @@ std::uint8_t clamped(std::int32_t v)
     return std::uint8_t(std::clamp(v, 0, 255));
 }
 
-// out[i] := sum[i] div divisor + bias, clamped to 0..255. For divisors below 2^22 the quotient of
-// two doubles, truncated, is exactly the integer quotient of 32-bit values (its rounding error
-// stays below the distance 1 / divisor of a true fraction from the next whole number), and
-// doubles divide in vector instructions where integers do not.
-void finish(const std::uint32_t* __restrict sum, std::uint8_t* __restrict out, std::int32_t divisor,
-            std::int32_t bias, std::int32_t count)
+// out[i] := sum[i] div divisor + bias, clamped to 0..255, for sums of 32 bits (taken as signed,
+// as they wrap) or 16 bits. For divisors below 2^22 the quotient of two doubles, truncated, is
+// exactly the integer quotient of 32-bit values (its rounding error stays below the distance
+// 1 / divisor of a true fraction from the next whole number), and doubles divide in vector
+// instructions where integers do not; for 16-bit sums floats are as exact and twice as many.
+template <typename Sum>
+void finish(const Sum* __restrict sum, std::uint8_t* __restrict out, std::int32_t divisor, std::int32_t bias,
+            std::int32_t count)
 {
+    using Quotient = std::conditional_t<sizeof(Sum) == 2, float, double>;
     std::int32_t i = 0;
     constexpr std::int32_t kBlock = 16;
     if (divisor == 1) {
@@ -69,13 +76,129 @@ void finish(const std::uint32_t* __restrict sum, std::uint8_t* __restrict out, s
             for (std::int32_t k = 0; k < kBlock; ++k)
                 out[i + k] = clamped(std::int32_t(sum[i + k]) + bias);
     } else if (divisor < (1 << 22)) {
-        const double d = divisor;
+        const auto d = Quotient(divisor);
         for (; i + kBlock <= count; i += kBlock)
             for (std::int32_t k = 0; k < kBlock; ++k)
-                out[i + k] = clamped(std::int32_t(double(std::int32_t(sum[i + k])) / d) + bias);
+                out[i + k] = clamped(std::int32_t(Quotient(std::int32_t(sum[i + k])) / d) + bias);
     }
     for (; i < count; ++i)
         out[i] = clamped(std::int32_t(sum[i]) / divisor + bias);
+}
+
+// A kernel that is the product of a column and a row of whole numbers, weight (r, c) =
+// down[r] x across[c] over the window rows and columns it covers, is summed in two passes of a
+// few weights each instead of one of all its weights. Integer sums, even wrapping ones, come out
+// the same in any order, so the result is the same to the bit.
+struct Separable {
+    std::int32_t firstRow = 0, rows = 0, firstColumn = 0, columns = 0;
+    std::int32_t down[5] = {}, across[5] = {};
+    // The passes fit 16-bit sums: no partial sum can pass 32767 either way.
+    bool narrow = false;
+};
+
+std::optional<Separable> separableOf(const std::vector<Tap>& taps)
+{
+    if (taps.empty())
+        return std::nullopt;
+    std::int32_t top = 4, bottom = 0, left = 4, right = 0;
+    std::int32_t w[5][5] = {};
+    for (const Tap& t : taps) {
+        top = std::min(top, t.row);
+        bottom = std::max(bottom, t.row);
+        left = std::min(left, t.column);
+        right = std::max(right, t.column);
+        w[t.row][t.column] = t.weight;
+    }
+    Separable s;
+    s.firstRow = top;
+    s.rows = bottom - top + 1;
+    s.firstColumn = left;
+    s.columns = right - left + 1;
+    // The top row, divided by the greatest common divisor of its weights, is the row every
+    // other row must be a whole multiple of.
+    std::int32_t g = 0;
+    for (std::int32_t c = 0; c < s.columns; ++c)
+        g = std::gcd(g, w[top][left + c]);
+    std::int32_t pivot = -1;
+    for (std::int32_t c = 0; c < s.columns; ++c) {
+        s.across[c] = w[top][left + c] / g;
+        if (pivot < 0 && s.across[c] != 0)
+            pivot = c;
+    }
+    if (pivot < 0)
+        return std::nullopt;
+    for (std::int32_t r = 0; r < s.rows; ++r) {
+        const std::int32_t head = w[top + r][left + pivot];
+        if (head % s.across[pivot] != 0)
+            return std::nullopt;
+        s.down[r] = head / s.across[pivot];
+        for (std::int32_t c = 0; c < s.columns; ++c)
+            if (std::int64_t(s.down[r]) * s.across[c] != w[top + r][left + c])
+                return std::nullopt;
+    }
+    std::int64_t downSum = 0, acrossSum = 0;
+    for (std::int32_t r = 0; r < s.rows; ++r)
+        downSum += std::abs(std::int64_t(s.down[r]));
+    for (std::int32_t c = 0; c < s.columns; ++c)
+        acrossSum += std::abs(std::int64_t(s.across[c]));
+    s.narrow = downSum * acrossSum * 255 <= 32767;
+    return s;
+}
+
+// to[i] (+)= weight x from[i] for i below count, in blocks of a fixed length: loops of a known
+// length are what the compiler turns into vector instructions.
+template <bool Add, typename Sum, typename In>
+void weighted(Sum* __restrict to, const In* __restrict from, Sum weight, std::int32_t count)
+{
+    constexpr std::int32_t kBlock = 32;
+    std::int32_t i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (std::int32_t k = 0; k < kBlock; ++k)
+            to[i + k] = Sum((Add ? to[i + k] : Sum(0)) + Sum(weight * Sum(from[i + k])));
+    for (; i < count; ++i)
+        to[i] = Sum((Add ? to[i] : Sum(0)) + Sum(weight * Sum(from[i])));
+}
+
+// One stretch of output bytes through the two passes: the column sums of the window rows
+// `in` (already at the stretch's first byte and the kernel's first column) over count + 3 x
+// (columns - 1) bytes, then the row sums of those.
+template <typename Sum>
+void separableStretch(const Separable& s, const std::uint8_t* const* in, Sum* column, Sum* sum,
+                      std::int32_t count)
+{
+    const std::int32_t span = count + 3 * (s.columns - 1);
+    weighted<false>(column, in[0], Sum(s.down[0]), span);
+    for (std::int32_t r = 1; r < s.rows; ++r)
+        weighted<true>(column, in[r], Sum(s.down[r]), span);
+    weighted<false>(sum, column, Sum(s.across[0]), count);
+    for (std::int32_t c = 1; c < s.columns; ++c)
+        weighted<true>(sum, column + 3 * c, Sum(s.across[c]), count);
+}
+
+// The passes and the division of one stretch. Where the processor has 256-bit vector
+// instructions, a copy of it that uses them is picked when the program starts; the integer
+// results are the same.
+template <typename Sum>
+__attribute__((target_clones("avx2", "default"), flatten)) void filterStretch(const Separable& s,
+                                                                     const std::uint8_t* const* in, Sum* scratch,
+                                                                     std::uint8_t* out, std::int32_t divisor,
+                                                                     std::int32_t bias, std::int32_t count)
+{
+    separableStretch(s, in, scratch + count, scratch, count);
+    finish(scratch, out, divisor, bias, count);
+}
+
+// The same for any kernel: one weight after the other over the whole stretch.
+__attribute__((target_clones("avx2", "default"), flatten)) void tapsStretch(const std::vector<Tap>& taps,
+                                                                            const std::uint8_t* const* in,
+                                                                            std::uint32_t* sum, std::uint8_t* out,
+                                                                            std::int32_t divisor, std::int32_t bias,
+                                                                            std::int32_t count)
+{
+    std::fill_n(sum, count, 0u);
+    for (std::size_t t = 0; t < taps.size(); ++t)
+        accumulate(sum, in[t], taps[t].weight, count);
+    finish(sum, out, divisor, bias, count);
 }
 
 } // namespace
@@ -113,36 +236,58 @@ void FillFilterBorder(const TDib& picture, TDib& bordered, const FilterProgress&
 }
 
 void ConvolveFromBorder(const TDib& bordered, const TFilterEntry& transposed, TDib& picture,
-                        const FilterProgress& progress)
+                        const FilterProgress& progress, int workers)
 {
     const std::int32_t W = DibWidth(picture);
     const std::int32_t H = DibHeight(picture);
     const std::int32_t copyHeight = H + 4;
     const std::int32_t bytes = 3 * W;
     const std::vector<Tap> taps = tapsOf(transposed);
+    const std::optional<Separable> separable = separableOf(taps);
     const std::int32_t divisor = transposed.Divisor;
     const std::int32_t bias = transposed.Bias;
+    // Copy row y + r counted from the top of the copy, from window column c on.
+    auto windowRow = [&](std::int32_t y, std::int32_t r, std::int32_t c) {
+        return storedRow(bordered, copyHeight - 1 - (y + r)) + 3 * c;
+    };
 
     // The sums run over a stretch of the row at a time, one weight after the other, so that the
     // compiler works on many bytes at once and the stretch's sums stay in the nearest cache.
     // They wrap as 32-bit integers do; the table's weights never get near that (at most
     // 25 x 98 x 255).
     constexpr std::int32_t kStretch = 2048;
-    const int workers = RowBandWorkers();
-    std::vector<std::vector<std::uint32_t>> sums(static_cast<std::size_t>(workers),
-                                                 std::vector<std::uint32_t>(std::size_t(kStretch)));
+    // Per worker: the sums of a stretch, then the column sums of the two passes, which run 12
+    // bytes (4 pixels) past it.
+    struct Scratch {
+        std::vector<std::uint32_t> wide = std::vector<std::uint32_t>(2 * kStretch + 12);
+        std::vector<std::int16_t> narrow = std::vector<std::int16_t>(2 * kStretch + 12);
+    };
+    workers = std::max(workers, 1);
+    std::vector<Scratch> scratch(static_cast<std::size_t>(workers));
     RunRowBands(H, workers, progress, [&](std::int32_t y, int worker) {
-        std::uint32_t* sum = sums[std::size_t(worker)].data();
+        Scratch& mine = scratch[std::size_t(worker)];
+        std::uint32_t* sum = mine.wide.data();
         std::uint8_t* out = storedRow(picture, H - 1 - y);
+        if (separable) {
+            const Separable& k = *separable;
+            const std::uint8_t* in[5];
+            for (std::int32_t first = 0; first < bytes; first += kStretch) {
+                const std::int32_t count = std::min(kStretch, bytes - first);
+                for (std::int32_t r = 0; r < k.rows; ++r)
+                    in[r] = windowRow(y, k.firstRow + r, k.firstColumn) + first;
+                if (k.narrow)
+                    filterStretch(k, in, mine.narrow.data(), out + first, divisor, bias, count);
+                else
+                    filterStretch(k, in, sum, out + first, divisor, bias, count);
+            }
+            return;
+        }
+        const std::uint8_t* in[25];
         for (std::int32_t first = 0; first < bytes; first += kStretch) {
             const std::int32_t count = std::min(kStretch, bytes - first);
-            std::fill_n(sum, count, 0u);
-            for (const Tap& t : taps) {
-                // Copy row y + t.row counted from the top of the copy.
-                const std::uint8_t* in = storedRow(bordered, copyHeight - 1 - (y + t.row)) + 3 * t.column;
-                accumulate(sum, in + first, t.weight, count);
-            }
-            finish(sum, out + first, divisor, bias, count);
+            for (std::size_t t = 0; t < taps.size(); ++t)
+                in[t] = windowRow(y, taps[t].row, taps[t].column) + first;
+            tapsStretch(taps, in, sum, out + first, divisor, bias, count);
         }
     });
 }
