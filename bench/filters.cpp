@@ -1,8 +1,12 @@
 // The convolution filters on the 6000 x 4000 photo: the bordered copy, the filter itself for a
-// few kernels (9 to 25 non-zero weights, with and without a divisor) and the undo.
+// few kernels (9 to 25 non-zero weights, with and without a divisor) and the undo; and the two
+// blurs, copy and filter on one thread, beside `vips conv` on one thread (libvips-tools).
 #include <benchmark/benchmark.h>
 
 
+#include <fstream>
+
+#include "anchor_tool.h"
 #include "bench_photo.h"
 #include "retouch/filter_convolve.h"
 #include "retouch/filter_table.h"
@@ -65,6 +69,54 @@ void BM_FilterUndo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilterUndo)->Unit(benchmark::kMillisecond);
+
+// Arguments: the filter (a blur of 3 x 3 or 5 x 5 ones) and vips' precision, 0 integer (which
+// rounds where we truncate; the nearest to our sums) or 1 float (its default).
+void BM_BlurAgainstVips(benchmark::State& state)
+{
+    const std::string vips = "/usr/bin/vips";
+    anchor::ScratchDir dir;
+    if (!anchor::installed(vips) || !dir.ok()) {
+        state.SkipWithError("vips is not installed");
+        return;
+    }
+    Pictures& p = pictures();
+    const TFilterEntry& entry = FilterTable[std::size_t(state.range(0))];
+    state.SetLabel(entry.FilterName);
+    const std::string ppm = dir.file("photo.ppm"), in = dir.file("photo.v"), out = dir.file("blurred.v"),
+                      mask = dir.file("kernel.mat");
+    {
+        // The matrix as vips reads it: width, height, scale and offset, then the rows.
+        std::ofstream m(mask);
+        m << "5 5 " << entry.Divisor << " " << entry.Bias << "\n";
+        for (const auto& row : entry.Kernel) {
+            for (std::int32_t w : row)
+                m << w << " ";
+            m << "\n";
+        }
+    }
+    if (!anchor::writePpm(p.photo, ppm) || anchor::childCpuSeconds({vips, "copy", ppm, in}) < 0) {
+        state.SkipWithError("no picture for vips");
+        return;
+    }
+    const TFilterEntry e = TransposeKernel(entry);
+    anchor::compare(
+        state,
+        [&] {
+            FillFilterBorder(p.photo, p.bordered, kNoProgress);
+            ConvolveFromBorder(p.bordered, e, p.photo, kNoProgress, 1);
+        },
+        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "conv", in, out, mask, "--precision",
+         state.range(1) == 0 ? "integer" : "float"},
+        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "copy", in, out});
+    RestoreFromBorder(p.bordered, p.photo, kNoProgress);
+}
+BENCHMARK(BM_BlurAgainstVips)
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->ArgNames({"filter", "float"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace
 

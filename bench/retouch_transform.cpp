@@ -1,5 +1,6 @@
 // Rotating and mirroring a 6000 x 4000 photo at 24 bits, beside the pixel-by-pixel rotation
-// through getpixel and setpixel; and one paint of the retouch view with that photo.
+// through getpixel and setpixel and beside vips on one thread (libvips-tools); and one paint of
+// the retouch view with that photo.
 #include <benchmark/benchmark.h>
 
 #include "image/dib_access.h"
@@ -7,6 +8,7 @@
 #include "platform/vcl/paint_box.h"
 #include "retouch/picture_geometry.h"
 
+#include "anchor_tool.h"
 #include "bench_photo.h"
 #include "qt_bench_main.h"
 
@@ -61,6 +63,36 @@ void BM_RotateRightPixelByPixel(benchmark::State& state)
     deldib(picture);
 }
 BENCHMARK(BM_RotateRightPixelByPixel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// CPU time against `vips rot d90` on one thread, reading and writing vips' own file format;
+// anchor_io_ms is what `vips copy` between the same files costs it.
+void BM_RotateRightAgainstVips(benchmark::State& state)
+{
+    const std::string vips = "/usr/bin/vips";
+    anchor::ScratchDir dir;
+    if (!anchor::installed(vips) || !dir.ok()) {
+        state.SkipWithError("vips is not installed");
+        return;
+    }
+    TDib picture = MakePhoto();
+    const std::string ppm = dir.file("photo.ppm"), in = dir.file("photo.v"), out = dir.file("turned.v");
+    if (!anchor::writePpm(picture, ppm) || anchor::childCpuSeconds({vips, "copy", ppm, in}) < 0) {
+        state.SkipWithError("no picture for vips");
+        deldib(picture);
+        return;
+    }
+    anchor::compare(
+        state,
+        [&] {
+            TDib made{};
+            retouch::RotateRight(picture, made, kNoBar, newdib);
+            deldib(made);
+        },
+        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "rot", in, out, "d90"},
+        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "copy", in, out});
+    deldib(picture);
+}
+BENCHMARK(BM_RotateRightAgainstVips)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_RetouchViewPaint(benchmark::State& state)
 {
