@@ -17,6 +17,25 @@ namespace {
 // -4080..4080, so 16 bits hold them.
 using Cell = std::array<std::int16_t, 3>;
 
+// What the pixels scanned so far pass on in one channel, besides the finished cells.
+struct Passed {
+    int ahead = 0;      // 7 x the last error, for the pixel ahead
+    int below = 0;      // the cell below the last pixel so far
+    int belowAhead = 0; // the cell below ahead of it so far
+
+    // The pixel's level: its colour and the sum its cell holds and the pixel behind passed on.
+    int level(int colour, int sum) const { return std::clamp(colour + (sum + ahead + 8) / 16, 0, 255); }
+    // Passes the error on; returns the finished cell below behind the pixel.
+    std::int16_t pass(int e)
+    {
+        const auto finished = std::int16_t(below + 3 * e);
+        below = belowAhead + 5 * e;
+        belowAhead = e;
+        ahead = 7 * e;
+        return finished;
+    }
+};
+
 // The source colours of picture row y (from the top) as blue, green, red, three bytes a pixel.
 const std::uint8_t* sourceRow(const TDib& source, int bits, int height, int y, std::vector<std::uint8_t>& colours)
 {
@@ -82,29 +101,23 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
         // What a pixel passes on stays in registers until a cell has all it gets, and the cell
         // is written once: a cell of the next row gets 1 x the error of the pixel scanned two
         // before the one above it, 5 x that of the one above and 3 x that of the one after.
-        int ahead[3] = {0, 0, 0};      // 7 x the last error, for the pixel ahead
-        int below[3] = {0, 0, 0};      // cell W + 1 - i, below the pixel, so far
-        int belowAhead[3] = {0, 0, 0}; // cell W - i so far
+        Passed blue, green, red;
         for (int i = 1, x = first; i <= W; ++i, x += d) {
             const std::uint8_t* colour = row + 3 * x;
-            int value[3];
-            for (std::size_t c = 0; c < 3; ++c)
-                value[c] = std::clamp(colour[c] + (cur[i][c] + ahead[c] + 8) / 16, 0, 255);
-            const int index = nearest(value[2], value[1], value[0]);
+            const Cell& sums = cur[i];
+            const int b = blue.level(colour[0], sums[0]);
+            const int g = green.level(colour[1], sums[1]);
+            const int r = red.level(colour[2], sums[2]);
+            const int index = nearest(r, g, b);
             indices[std::size_t(x)] = std::uint8_t(index);
             const std::array<int, 3>& chosen = entry[std::size_t(index)];
-            for (std::size_t c = 0; c < 3; ++c) {
-                const int e = value[c] - chosen[c];
-                next[W + 2 - i][c] = std::int16_t(below[c] + 3 * e); // below behind: finished
-                below[c] = belowAhead[c] + 5 * e;
-                belowAhead[c] = e;
-                ahead[c] = 7 * e;
-            }
+            Cell& behind = next[W + 2 - i];
+            behind[0] = blue.pass(b - chosen[0]);
+            behind[1] = green.pass(g - chosen[1]);
+            behind[2] = red.pass(r - chosen[2]);
         }
-        for (std::size_t c = 0; c < 3; ++c) {
-            next[1][c] = std::int16_t(below[c]);
-            next[0][c] = std::int16_t(belowAhead[c]);
-        }
+        next[1] = {std::int16_t(blue.below), std::int16_t(green.below), std::int16_t(red.below)};
+        next[0] = {std::int16_t(blue.belowAhead), std::int16_t(green.belowAhead), std::int16_t(red.belowAhead)};
         if (targetBits == 8)
             std::copy(indices.begin(), indices.end(),
                       Target.Bits + std::int64_t(H - 1 - y) * Target.BytesPerLine);
