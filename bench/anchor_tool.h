@@ -141,6 +141,33 @@ inline const std::vector<std::string>& hugePages()
     return env;
 }
 
+inline const std::string kVips = "/usr/bin/vips";
+inline const std::string kConvert = "/usr/bin/convert";
+
+// The picture as a file for the tool: a PPM, which vips first turns into its own format. Empty,
+// the benchmark skipped, when the tool is not installed or the file cannot be made.
+inline std::string pictureFor(benchmark::State& state, const std::string& tool, const TDib& picture, ScratchDir& dir)
+{
+    if (!installed(tool) || !dir.ok()) {
+        state.SkipWithError((tool + " is not installed").c_str());
+        return {};
+    }
+    const std::string ppm = dir.file("picture.ppm");
+    const std::string own = dir.file("picture.v");
+    if (!writePpm(picture, ppm) || (tool == kVips && childCpuSeconds({tool, "copy", ppm, own}) < 0)) {
+        state.SkipWithError(("no picture for " + tool).c_str());
+        return {};
+    }
+    return tool == kVips ? own : ppm;
+}
+
+// A vips command on one thread.
+inline std::vector<std::string> vipsOneThread(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"/usr/bin/env", "VIPS_CONCURRENCY=1", kVips});
+    return arguments;
+}
+
 // Each iteration runs `ours` and then the tool; the iteration's time is our CPU time, and the
 // counters give the tool's CPU time and ours divided by it (below 1: we are faster). When a
 // `floor` command is given (the tool only reading and writing the same files), its time is

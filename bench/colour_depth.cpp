@@ -87,25 +87,19 @@ BENCHMARK(BM_FloydSteinbergDither)->Unit(benchmark::kMillisecond);
 // ImageMagick runs under the policy in bench/imagemagick, whose limits hold the photo in memory.
 void BM_ReduceFloydSteinbergOptimisedAgainstImageMagick(benchmark::State& state)
 {
-    const std::string convert = "/usr/bin/convert";
     anchor::ScratchDir dir;
-    if (!anchor::installed(convert) || !dir.ok()) {
-        state.SkipWithError("ImageMagick is not installed");
-        return;
-    }
     const TDib& source = photo();
-    const std::string ppm = dir.file("photo.ppm"), out = dir.file("reduced.bmp");
-    if (!anchor::writePpm(source, ppm)) {
-        state.SkipWithError("no picture for ImageMagick");
+    const std::string in = anchor::pictureFor(state, anchor::kConvert, source, dir);
+    const std::string out = dir.file("reduced.bmp");
+    if (in.empty())
         return;
-    }
     anchor::compare(
         state,
         [&] {
             TDib reduced = ReduceDepth(source, 8, {ReductionMethod::FloydSteinberg, true, false}, ignore);
             deldib(reduced);
         },
-        {convert, ppm, "-colors", "256", out}, {convert, ppm, out},
+        {anchor::kConvert, in, "-colors", "256", out}, {anchor::kConvert, in, out},
         {"MAGICK_CONFIGURE_PATH=" MV_SOURCE_DIR "/bench/imagemagick", "OMP_NUM_THREADS=1"});
 }
 BENCHMARK(BM_ReduceFloydSteinbergOptimisedAgainstImageMagick)

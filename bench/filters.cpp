@@ -74,17 +74,14 @@ BENCHMARK(BM_FilterUndo)->Unit(benchmark::kMillisecond);
 // rounds where we truncate; the nearest to our sums) or 1 float (its default).
 void BM_BlurAgainstVips(benchmark::State& state)
 {
-    const std::string vips = "/usr/bin/vips";
     anchor::ScratchDir dir;
-    if (!anchor::installed(vips) || !dir.ok()) {
-        state.SkipWithError("vips is not installed");
-        return;
-    }
     Pictures& p = pictures();
+    const std::string in = anchor::pictureFor(state, anchor::kVips, p.photo, dir);
+    if (in.empty())
+        return;
     const TFilterEntry& entry = FilterTable[std::size_t(state.range(0))];
     state.SetLabel(entry.FilterName);
-    const std::string ppm = dir.file("photo.ppm"), in = dir.file("photo.v"), out = dir.file("blurred.v"),
-                      mask = dir.file("kernel.mat");
+    const std::string out = dir.file("blurred.v"), mask = dir.file("kernel.mat");
     {
         // The matrix as vips reads it: width, height, scale and offset, then the rows.
         std::ofstream m(mask);
@@ -95,10 +92,6 @@ void BM_BlurAgainstVips(benchmark::State& state)
             m << "\n";
         }
     }
-    if (!anchor::writePpm(p.photo, ppm) || anchor::childCpuSeconds({vips, "copy", ppm, in}) < 0) {
-        state.SkipWithError("no picture for vips");
-        return;
-    }
     const TFilterEntry e = TransposeKernel(entry);
     anchor::compare(
         state,
@@ -106,9 +99,8 @@ void BM_BlurAgainstVips(benchmark::State& state)
             FillFilterBorder(p.photo, p.bordered, kNoProgress);
             ConvolveFromBorder(p.bordered, e, p.photo, kNoProgress, 1);
         },
-        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "conv", in, out, mask, "--precision",
-         state.range(1) == 0 ? "integer" : "float"},
-        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "copy", in, out});
+        anchor::vipsOneThread({"conv", in, out, mask, "--precision", state.range(1) == 0 ? "integer" : "float"}),
+        anchor::vipsOneThread({"copy", in, out}));
     RestoreFromBorder(p.bordered, p.photo, kNoProgress);
 }
 BENCHMARK(BM_BlurAgainstVips)

@@ -68,28 +68,19 @@ BENCHMARK(BM_RotateRightPixelByPixel)->Unit(benchmark::kMillisecond)->Iterations
 // anchor_io_ms is what `vips copy` between the same files costs it.
 void BM_RotateRightAgainstVips(benchmark::State& state)
 {
-    const std::string vips = "/usr/bin/vips";
     anchor::ScratchDir dir;
-    if (!anchor::installed(vips) || !dir.ok()) {
-        state.SkipWithError("vips is not installed");
-        return;
-    }
     TDib picture = MakePhoto();
-    const std::string ppm = dir.file("photo.ppm"), in = dir.file("photo.v"), out = dir.file("turned.v");
-    if (!anchor::writePpm(picture, ppm) || anchor::childCpuSeconds({vips, "copy", ppm, in}) < 0) {
-        state.SkipWithError("no picture for vips");
-        deldib(picture);
-        return;
-    }
-    anchor::compare(
-        state,
-        [&] {
-            TDib made{};
-            retouch::RotateRight(picture, made, kNoBar, newdib);
-            deldib(made);
-        },
-        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "rot", in, out, "d90"},
-        {"/usr/bin/env", "VIPS_CONCURRENCY=1", vips, "copy", in, out});
+    const std::string in = anchor::pictureFor(state, anchor::kVips, picture, dir);
+    const std::string out = dir.file("turned.v");
+    if (!in.empty())
+        anchor::compare(
+            state,
+            [&] {
+                TDib made{};
+                retouch::RotateRight(picture, made, kNoBar, newdib);
+                deldib(made);
+            },
+            anchor::vipsOneThread({"rot", in, out, "d90"}), anchor::vipsOneThread({"copy", in, out}));
     deldib(picture);
 }
 BENCHMARK(BM_RotateRightAgainstVips)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
