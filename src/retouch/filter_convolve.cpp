@@ -96,53 +96,115 @@ struct Separable {
     bool narrow = false;
 };
 
-std::optional<Separable> separableOf(const std::vector<Tap>& taps)
-{
-    if (taps.empty())
-        return std::nullopt;
+// The rectangle of the window that holds the taps, and their weights in it.
+struct Extent {
     std::int32_t top = 4, bottom = 0, left = 4, right = 0;
     std::int32_t w[5][5] = {};
+};
+
+Extent extentOf(const std::vector<Tap>& taps)
+{
+    Extent e;
     for (const Tap& t : taps) {
-        top = std::min(top, t.row);
-        bottom = std::max(bottom, t.row);
-        left = std::min(left, t.column);
-        right = std::max(right, t.column);
-        w[t.row][t.column] = t.weight;
+        e.top = std::min(e.top, t.row);
+        e.bottom = std::max(e.bottom, t.row);
+        e.left = std::min(e.left, t.column);
+        e.right = std::max(e.right, t.column);
+        e.w[t.row][t.column] = t.weight;
     }
+    return e;
+}
+
+Separable over(const Extent& e)
+{
     Separable s;
-    s.firstRow = top;
-    s.rows = bottom - top + 1;
-    s.firstColumn = left;
-    s.columns = right - left + 1;
-    // The top row, divided by the greatest common divisor of its weights, is the row every
-    // other row must be a whole multiple of.
-    std::int32_t g = 0;
-    for (std::int32_t c = 0; c < s.columns; ++c)
-        g = std::gcd(g, w[top][left + c]);
-    std::int32_t pivot = -1;
-    for (std::int32_t c = 0; c < s.columns; ++c) {
-        s.across[c] = w[top][left + c] / g;
-        if (pivot < 0 && s.across[c] != 0)
-            pivot = c;
-    }
-    if (pivot < 0)
-        return std::nullopt;
-    for (std::int32_t r = 0; r < s.rows; ++r) {
-        const std::int32_t head = w[top + r][left + pivot];
-        if (head % s.across[pivot] != 0)
-            return std::nullopt;
-        s.down[r] = head / s.across[pivot];
-        for (std::int32_t c = 0; c < s.columns; ++c)
-            if (std::int64_t(s.down[r]) * s.across[c] != w[top + r][left + c])
-                return std::nullopt;
-    }
+    s.firstRow = e.top;
+    s.rows = e.bottom - e.top + 1;
+    s.firstColumn = e.left;
+    s.columns = e.right - e.left + 1;
+    return s;
+}
+
+void setNarrow(Separable& s)
+{
     std::int64_t downSum = 0, acrossSum = 0;
     for (std::int32_t r = 0; r < s.rows; ++r)
         downSum += std::abs(std::int64_t(s.down[r]));
     for (std::int32_t c = 0; c < s.columns; ++c)
         acrossSum += std::abs(std::int64_t(s.across[c]));
     s.narrow = downSum * acrossSum * 255 <= 32767;
+}
+
+std::optional<Separable> separableOf(const std::vector<Tap>& taps)
+{
+    if (taps.empty())
+        return std::nullopt;
+    const Extent e = extentOf(taps);
+    Separable s = over(e);
+    // The top row, divided by the greatest common divisor of its weights, is the row every
+    // other row must be a whole multiple of.
+    std::int32_t g = 0;
+    for (std::int32_t c = 0; c < s.columns; ++c)
+        g = std::gcd(g, e.w[e.top][e.left + c]);
+    std::int32_t pivot = -1;
+    for (std::int32_t c = 0; c < s.columns; ++c) {
+        s.across[c] = e.w[e.top][e.left + c] / g;
+        if (pivot < 0 && s.across[c] != 0)
+            pivot = c;
+    }
+    if (pivot < 0)
+        return std::nullopt;
+    for (std::int32_t r = 0; r < s.rows; ++r) {
+        const std::int32_t head = e.w[e.top + r][e.left + pivot];
+        if (head % s.across[pivot] != 0)
+            return std::nullopt;
+        s.down[r] = head / s.across[pivot];
+        for (std::int32_t c = 0; c < s.columns; ++c)
+            if (std::int64_t(s.down[r]) * s.across[c] != e.w[e.top + r][e.left + c])
+                return std::nullopt;
+    }
+    setNarrow(s);
     return s;
+}
+
+// How a kernel is summed: a product in two passes, and the taps added to it one by one.
+struct Plan {
+    std::optional<Separable> product;
+    std::vector<Tap> rest;
+};
+
+// A kernel that is not a product is often one value over its rectangle but for a few weights,
+// as the sharpening ones are (all -1 but the centre): that value's product, the rectangle's
+// sum, plus the few weights less it, when that makes fewer passes than all its weights.
+Plan planOf(const std::vector<Tap>& taps)
+{
+    if (std::optional<Separable> s = separableOf(taps))
+        return {s, {}};
+    if (taps.empty())
+        return {std::nullopt, taps};
+    std::int32_t most = 0, mostCount = 0;
+    for (const Tap& t : taps) {
+        std::int32_t n = 0;
+        for (const Tap& u : taps)
+            n += u.weight == t.weight;
+        if (n > mostCount) {
+            most = t.weight;
+            mostCount = n;
+        }
+    }
+    const Extent e = extentOf(taps);
+    Separable box = over(e);
+    std::fill_n(box.down, box.rows, most);
+    std::fill_n(box.across, box.columns, 1);
+    setNarrow(box);
+    std::vector<Tap> rest;
+    for (std::int32_t r = e.top; r <= e.bottom; ++r)
+        for (std::int32_t c = e.left; c <= e.right; ++c)
+            if (e.w[r][c] != most)
+                rest.push_back({r, c, std::int32_t(std::uint32_t(e.w[r][c]) - std::uint32_t(most))});
+    if (std::size_t(box.rows + box.columns) + rest.size() >= taps.size())
+        return {std::nullopt, taps};
+    return {box, rest};
 }
 
 // to[i] (+)= weight x from[i] for i below count, in blocks of a fixed length: loops of a known
@@ -175,17 +237,27 @@ void separableStretch(const Separable& s, const std::uint8_t* const* in, Sum* co
         weighted<true>(sum, column + 3 * c, Sum(s.across[c]), count);
 }
 
-// The passes and the division of one stretch. Where the processor has 256-bit vector
-// instructions, a copy of it that uses them is picked when the program starts; the integer
-// results are the same.
+// The passes, the further taps (`restIn` their rows) and the division of one stretch. Where the
+// processor has 256-bit vector instructions, a copy of it that uses them is picked when the
+// program starts; the integer results are the same.
 template <typename Sum>
-__attribute__((target_clones("avx2", "default"), flatten)) void filterStretch(const Separable& s,
-                                                                     const std::uint8_t* const* in, Sum* scratch,
-                                                                     std::uint8_t* out, std::int32_t divisor,
-                                                                     std::int32_t bias, std::int32_t count)
+__attribute__((target_clones("avx2", "default"), flatten)) void filterStretch(
+    const Plan& plan, const std::uint8_t* const* in, const std::uint8_t* const* restIn, Sum* scratch,
+    std::uint32_t* wide, std::uint8_t* out, std::int32_t divisor, std::int32_t bias, std::int32_t count)
 {
-    separableStretch(s, in, scratch + count, scratch, count);
-    finish(scratch, out, divisor, bias, count);
+    separableStretch(*plan.product, in, scratch + count, scratch, count);
+    if (plan.rest.empty()) {
+        finish(scratch, out, divisor, bias, count);
+        return;
+    }
+    std::uint32_t* sum = wide;
+    if constexpr (std::is_same_v<Sum, std::uint32_t>)
+        sum = scratch;
+    else
+        weighted<false>(sum, scratch, std::uint32_t(1), count);
+    for (std::size_t t = 0; t < plan.rest.size(); ++t)
+        accumulate(sum, restIn[t], plan.rest[t].weight, count);
+    finish(sum, out, divisor, bias, count);
 }
 
 // The same for any kernel: one weight after the other over the whole stretch.
@@ -243,7 +315,7 @@ void ConvolveFromBorder(const TDib& bordered, const TFilterEntry& transposed, TD
     const std::int32_t copyHeight = H + 4;
     const std::int32_t bytes = 3 * W;
     const std::vector<Tap> taps = tapsOf(transposed);
-    const std::optional<Separable> separable = separableOf(taps);
+    const Plan plan = planOf(taps);
     const std::int32_t divisor = transposed.Divisor;
     const std::int32_t bias = transposed.Bias;
     // Copy row y + r counted from the top of the copy, from window column c on.
@@ -268,26 +340,28 @@ void ConvolveFromBorder(const TDib& bordered, const TFilterEntry& transposed, TD
         Scratch& mine = scratch[std::size_t(worker)];
         std::uint32_t* sum = mine.wide.data();
         std::uint8_t* out = storedRow(picture, H - 1 - y);
-        if (separable) {
-            const Separable& k = *separable;
+        const std::uint8_t* restIn[25];
+        if (plan.product) {
+            const Separable& k = *plan.product;
             const std::uint8_t* in[5];
             for (std::int32_t first = 0; first < bytes; first += kStretch) {
                 const std::int32_t count = std::min(kStretch, bytes - first);
                 for (std::int32_t r = 0; r < k.rows; ++r)
                     in[r] = windowRow(y, k.firstRow + r, k.firstColumn) + first;
+                for (std::size_t t = 0; t < plan.rest.size(); ++t)
+                    restIn[t] = windowRow(y, plan.rest[t].row, plan.rest[t].column) + first;
                 if (k.narrow)
-                    filterStretch(k, in, mine.narrow.data(), out + first, divisor, bias, count);
+                    filterStretch(plan, in, restIn, mine.narrow.data(), sum, out + first, divisor, bias, count);
                 else
-                    filterStretch(k, in, sum, out + first, divisor, bias, count);
+                    filterStretch(plan, in, restIn, sum, sum, out + first, divisor, bias, count);
             }
             return;
         }
-        const std::uint8_t* in[25];
         for (std::int32_t first = 0; first < bytes; first += kStretch) {
             const std::int32_t count = std::min(kStretch, bytes - first);
             for (std::size_t t = 0; t < taps.size(); ++t)
-                in[t] = windowRow(y, taps[t].row, taps[t].column) + first;
-            tapsStretch(taps, in, sum, out + first, divisor, bias, count);
+                restIn[t] = windowRow(y, taps[t].row, taps[t].column) + first;
+            tapsStretch(taps, restIn, sum, out + first, divisor, bias, count);
         }
     });
 }

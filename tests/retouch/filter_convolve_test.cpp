@@ -148,7 +148,8 @@ TEST(FilterAgainstReference, LargeWeightsAndDivisors)
 }
 
 // Kernels that are a column times a row of whole numbers are summed in two passes, in 16 or
-// 32 bits by the size of their weights; those that are almost such a product are not. Each
+// 32 bits by the size of their weights; those that are one value over their rectangle but for
+// a few weights take the passes for that value and the few on their own; others neither. Each
 // gives what the plain reference gives, over a picture wider than one stretch of the sums.
 TEST(FilterAgainstReference, ProductKernelsAndNearMisses)
 {
@@ -169,6 +170,11 @@ TEST(FilterAgainstReference, ProductKernelsAndNearMisses)
         {"product but one weight", 9, 0, {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 2, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}},
         {"rows not multiples", 4, 0, {{0, 0, 0, 0, 0}, {0, 2, 4, 0, 0}, {0, 3, 6, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}}},
         {"row with a gap", 6, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 4, 0, 1}, {1, 0, 4, 0, 1}, {0, 0, 0, 0, 0}}},
+        {"one value past 16 bits, centre apart", 77, 9,
+         {{-300, -300, -300, -300, -300}, {-300, -300, -300, -300, -300}, {-300, -300, 9000, -300, -300},
+          {-300, -300, -300, -300, -300}, {-300, -300, -300, -300, -300}}},
+        {"one value with holes", 40, 0, {{2, 2, 2, 2, 0}, {2, 2, 0, 2, 2}, {2, 2, 2, 2, 2}, {2, 2, 2, -7, 2}, {0, 2, 2, 2, 2}}},
+        {"one value, centre past 16 bits", 30001, 0, {{0, 0, 0, 0, 0}, {0, -1, -1, -1, 0}, {0, -1, 30000, -1, 0}, {0, -1, -1, -1, 0}, {0, 0, 0, 0, 0}}},
     };
     constexpr int W = 777, H = 9; // 2331 bytes a row: one stretch and part of another
     for (const Case& c : cases) {
