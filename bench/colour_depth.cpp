@@ -1,5 +1,6 @@
-// Colour reduction of a 6000 x 4000 photo to 8 bits by each method and palette, and the error
-// diffusion on its own onto the halftone palette.
+// Colour reduction of a 6000 x 4000 photo to 8 bits by each method and palette, the error
+// diffusion on its own onto the halftone palette, and the diffusion onto an optimised palette
+// beside ImageMagick's `-colors 256` (its own dither).
 #include <benchmark/benchmark.h>
 
 #include "image/depth_reduction.h"
@@ -8,6 +9,7 @@
 #include "image/palette_entries.h"
 #include "platform/zelbrix/zelbrix.h"
 
+#include "anchor_tool.h"
 #include "bench_photo.h"
 
 namespace {
@@ -81,6 +83,29 @@ void BM_FloydSteinbergDither(benchmark::State& state)
     deldib(target);
 }
 BENCHMARK(BM_FloydSteinbergDither)->Unit(benchmark::kMillisecond);
+
+// ImageMagick runs under the policy in bench/imagemagick, whose limits hold the photo in memory.
+void BM_ReduceFloydSteinbergOptimisedAgainstImageMagick(benchmark::State& state)
+{
+    anchor::ScratchDir dir;
+    const TDib& source = photo();
+    const std::string in = anchor::pictureFor(state, anchor::kConvert, source, dir);
+    const std::string out = dir.file("reduced.bmp");
+    if (in.empty())
+        return;
+    anchor::compare(
+        state,
+        [&] {
+            TDib reduced = ReduceDepth(source, 8, {ReductionMethod::FloydSteinberg, true, false}, ignore);
+            deldib(reduced);
+        },
+        {anchor::kConvert, in, "-colors", "256", out}, {anchor::kConvert, in, out},
+        {"MAGICK_CONFIGURE_PATH=" MV_SOURCE_DIR "/bench/imagemagick", "OMP_NUM_THREADS=1"});
+}
+BENCHMARK(BM_ReduceFloydSteinbergOptimisedAgainstImageMagick)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Rotating and mirroring a 6000 x 4000 photo at 24 bits, beside the pixel-by-pixel rotation
-// through getpixel and setpixel; and one paint of the retouch view with that photo.
+// through getpixel and setpixel and beside vips on one thread (libvips-tools); and one paint of
+// the retouch view with that photo.
 #include <benchmark/benchmark.h>
 
 #include "image/dib_access.h"
@@ -7,6 +8,7 @@
 #include "platform/vcl/paint_box.h"
 #include "retouch/picture_geometry.h"
 
+#include "anchor_tool.h"
 #include "bench_photo.h"
 #include "qt_bench_main.h"
 
@@ -61,6 +63,27 @@ void BM_RotateRightPixelByPixel(benchmark::State& state)
     deldib(picture);
 }
 BENCHMARK(BM_RotateRightPixelByPixel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// CPU time against `vips rot d90` on one thread, reading and writing vips' own file format;
+// anchor_io_ms is what `vips copy` between the same files costs it.
+void BM_RotateRightAgainstVips(benchmark::State& state)
+{
+    anchor::ScratchDir dir;
+    TDib picture = MakePhoto();
+    const std::string in = anchor::pictureFor(state, anchor::kVips, picture, dir);
+    const std::string out = dir.file("turned.v");
+    if (!in.empty())
+        anchor::compare(
+            state,
+            [&] {
+                TDib made{};
+                retouch::RotateRight(picture, made, kNoBar, newdib);
+                deldib(made);
+            },
+            anchor::vipsOneThread({"rot", in, out, "d90"}), anchor::vipsOneThread({"copy", in, out}));
+    deldib(picture);
+}
+BENCHMARK(BM_RotateRightAgainstVips)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_RetouchViewPaint(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "image/dib_access.h"
 #include "image/nearest_entry.h"
@@ -16,15 +17,40 @@ namespace {
 // -4080..4080, so 16 bits hold them.
 using Cell = std::array<std::int16_t, 3>;
 
-// The source colour of pixel (x, y from the top) as blue, green, red.
-std::array<int, 3> sourceColour(const TDib& source, int bits, int height, int x, int y)
+// What the pixels scanned so far pass on in one channel, besides the finished cells.
+struct Passed {
+    int ahead = 0;      // 7 x the last error, for the pixel ahead
+    int below = 0;      // the cell below the last pixel so far
+    int belowAhead = 0; // the cell below ahead of it so far
+
+    // The pixel's level: its colour and the sum its cell holds and the pixel behind passed on.
+    int level(int colour, int sum) const { return std::clamp(colour + (sum + ahead + 8) / 16, 0, 255); }
+    // Passes the error on; returns the finished cell below behind the pixel.
+    std::int16_t pass(int e)
+    {
+        const auto finished = std::int16_t(below + 3 * e);
+        below = belowAhead + 5 * e;
+        belowAhead = e;
+        ahead = 7 * e;
+        return finished;
+    }
+};
+
+// The source colours of picture row y (from the top) as blue, green, red, three bytes a pixel.
+const std::uint8_t* sourceRow(const TDib& source, int bits, int height, int y, std::vector<std::uint8_t>& colours)
 {
     const std::uint8_t* row = source.Bits + std::int64_t(height - 1 - y) * source.BytesPerLine;
     if (bits == 24)
-        return {row[3 * x], row[3 * x + 1], row[3 * x + 2]};
-    const int index = bits == 8 ? row[x] : int(getpixel(source, x, y));
-    const gdi::PALETTEENTRY& e = source.LogPalette.palPalEntry[index];
-    return {e.peBlue, e.peGreen, e.peRed};
+        return row;
+    const int W = DibWidth(source);
+    for (int x = 0; x < W; ++x) {
+        const int index = bits == 8 ? row[x] : int(getpixel(source, x, y));
+        const gdi::PALETTEENTRY& e = source.LogPalette.palPalEntry[index];
+        colours[std::size_t(3 * x)] = e.peBlue;
+        colours[std::size_t(3 * x + 1)] = e.peGreen;
+        colours[std::size_t(3 * x + 2)] = e.peRed;
+    }
+    return colours.data();
 }
 
 } // namespace
@@ -37,11 +63,26 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
     const int W = DibWidth(Source);
     const int H = DibHeight(Source);
     const int bits = DibBitCount(Source);
-    // Cells 0 and W + 1 are guards that take what is pushed past the edges; they are never read.
+    const int targetBits = DibBitCount(Target);
+    // Cells 0 and W + 1 take what is pushed past the edges; they are never read.
     std::unique_ptr<Cell[]> ErrRowA(new (std::nothrow) Cell[std::size_t(W) + 2]());
     std::unique_ptr<Cell[]> ErrRowB(new (std::nothrow) Cell[std::size_t(W) + 2]());
+    std::vector<std::uint8_t> colours, indices;
+    try {
+        colours.resize(bits == 24 ? 0 : std::size_t(3) * W);
+        indices.resize(std::size_t(W));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (!nearest.Valid() || !ErrRowA || !ErrRowB)
         return false;
+    // The entries as the target's record holds them, blue, green, red: the errors are measured
+    // against these.
+    std::array<std::array<int, 3>, 256> entry{};
+    for (std::size_t k = 0; k < entry.size(); ++k) {
+        const gdi::PALETTEENTRY& e = Target.LogPalette.palPalEntry[k];
+        entry[k] = {e.peBlue, e.peGreen, e.peRed};
+    }
 
     progress(0);
     bool RightToLeft = false;
@@ -55,27 +96,34 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
         const int first = RightToLeft ? W - 1 : 0;
         const int d = RightToLeft ? -1 : 1;
         RightToLeft = !RightToLeft;
-        next[W] = {0, 0, 0};
-        // The guard keeps only adding; clearing it keeps it from wrapping.
-        next[W + 1] = {0, 0, 0};
 
+        const std::uint8_t* row = sourceRow(Source, bits, H, y, colours);
+        // What a pixel passes on stays in registers until a cell has all it gets, and the cell
+        // is written once: a cell of the next row gets 1 x the error of the pixel scanned two
+        // before the one above it, 5 x that of the one above and 3 x that of the one after.
+        Passed blue, green, red;
         for (int i = 1, x = first; i <= W; ++i, x += d) {
-            const std::array<int, 3> colour = sourceColour(Source, bits, H, x, y);
-            std::array<int, 3> value{};
-            for (int c = 0; c < 3; ++c)
-                value[std::size_t(c)] = std::clamp(colour[std::size_t(c)] + (cur[i][std::size_t(c)] + 8) / 16, 0, 255);
-            const int index = nearest(value[2], value[1], value[0]);
-            setpixel(Target, x, y, std::uint32_t(index));
-            const gdi::PALETTEENTRY& chosen = Target.LogPalette.palPalEntry[index];
-            const std::array<int, 3> entry = {chosen.peBlue, chosen.peGreen, chosen.peRed};
-            for (std::size_t c = 0; c < 3; ++c) {
-                const int e = value[c] - entry[c];
-                next[W - i][c] = std::int16_t(e);               // below ahead: nothing earlier this row
-                next[W + 2 - i][c] = std::int16_t(next[W + 2 - i][c] + 3 * e); // below behind
-                next[W + 1 - i][c] = std::int16_t(next[W + 1 - i][c] + 5 * e); // below
-                cur[i + 1][c] = std::int16_t(cur[i + 1][c] + 7 * e);           // ahead
-            }
+            const std::uint8_t* colour = row + 3 * x;
+            const Cell& sums = cur[i];
+            const int b = blue.level(colour[0], sums[0]);
+            const int g = green.level(colour[1], sums[1]);
+            const int r = red.level(colour[2], sums[2]);
+            const int index = nearest(r, g, b);
+            indices[std::size_t(x)] = std::uint8_t(index);
+            const std::array<int, 3>& chosen = entry[std::size_t(index)];
+            Cell& behind = next[W + 2 - i];
+            behind[0] = blue.pass(b - chosen[0]);
+            behind[1] = green.pass(g - chosen[1]);
+            behind[2] = red.pass(r - chosen[2]);
         }
+        next[1] = {std::int16_t(blue.below), std::int16_t(green.below), std::int16_t(red.below)};
+        next[0] = {std::int16_t(blue.belowAhead), std::int16_t(green.belowAhead), std::int16_t(red.belowAhead)};
+        if (targetBits == 8)
+            std::copy(indices.begin(), indices.end(),
+                      Target.Bits + std::int64_t(H - 1 - y) * Target.BytesPerLine);
+        else
+            for (int x = 0; x < W; ++x)
+                setpixel(Target, x, y, indices[std::size_t(x)]);
     }
     progress(0);
     return true;

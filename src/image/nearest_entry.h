@@ -2,8 +2,9 @@
 // The nearest-entry search of one palette object, answering for every colour exactly what
 // gdi::GetNearestPaletteIndex answers (squared RGB distance, the lowest of equally near
 // indices), but without a pass over all entries per colour: the colour cube is cut into
-// 16 x 16 x 16 cells, and each cell keeps only the entries that can be nearest to some colour
-// in it. The reductions ask it once per pixel of pictures of millions of pixels.
+// 32 x 32 x 32 cells, and each cell keeps only the entries that can be nearest to some colour
+// in it, nearest to the cell first, so that a search stops as soon as the rest are farther.
+// The reductions ask it once per pixel of pictures of millions of pixels.
 #include <cstdint>
 #include <vector>
 
@@ -19,32 +20,40 @@ public:
 
     int operator()(int red, int green, int blue) const
     {
-        const int cell = (red >> 4) << 8 | (green >> 4) << 4 | (blue >> 4);
-        const std::uint8_t* c = candidates_.data() + cellStart_[std::size_t(cell)];
-        const std::uint8_t* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
-        int best = *c;
-        int bestDistance = distance(best, red, green, blue);
-        for (++c; c != end; ++c) {
-            const int d = distance(*c, red, green, blue);
-            if (d < bestDistance) {
+        const int cell = (red >> kShift) << (2 * kBits) | (green >> kShift) << kBits | (blue >> kShift);
+        const Candidate* c = candidates_.data() + cellStart_[std::size_t(cell)];
+        const Candidate* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
+        int best = c->index;
+        int bestDistance = c->distance(red, green, blue);
+        // No colour of the cell is nearer to a later candidate than its cellDistance.
+        for (++c; c != end && c->cellDistance <= bestDistance; ++c) {
+            const int d = c->distance(red, green, blue);
+            if (d < bestDistance || (d == bestDistance && c->index < best)) {
                 bestDistance = d;
-                best = *c;
+                best = c->index;
             }
         }
         return best;
     }
 
 private:
-    int distance(int index, int red, int green, int blue) const
-    {
-        const gdi::PALETTEENTRY& e = entries_[std::size_t(index)];
-        const int dr = e.peRed - red;
-        const int dg = e.peGreen - green;
-        const int db = e.peBlue - blue;
-        return dr * dr + dg * dg + db * db;
-    }
+    static constexpr int kBits = 5;          // cells per channel: 2^kBits
+    static constexpr int kShift = 8 - kBits; // a channel value's cell
+
+    struct Candidate {
+        std::uint8_t red, green, blue, index;
+        std::int32_t cellDistance; // squared distance to the nearest colour of the cell
+
+        int distance(int r, int g, int b) const
+        {
+            const int dr = red - r;
+            const int dg = green - g;
+            const int db = blue - b;
+            return dr * dr + dg * dg + db * db;
+        }
+    };
 
     std::vector<gdi::PALETTEENTRY> entries_;
-    std::vector<std::uint32_t> cellStart_; // 4097 offsets into candidates_
-    std::vector<std::uint8_t> candidates_; // per cell, in ascending index order
+    std::vector<std::uint32_t> cellStart_; // offsets into candidates_, one per cell and one more
+    std::vector<Candidate> candidates_;    // per cell, by cellDistance, then index
 };

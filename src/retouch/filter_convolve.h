@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/zelbrix/tdib.h"
+#include "retouch/filter_row_bands.h"
 #include "retouch/filter_table.h"
 
 using FilterProgress = std::function<void(int percent)>;
@@ -22,9 +23,9 @@ void FillFilterBorder(const TDib& picture, TDib& bordered, const FilterProgress&
 // entry as TransposeKernel returns it: the weight of window row r (0 the top row, two above the
 // centre) and column c (0 two left of the centre) is its kernel element [c][r]. Per channel the
 // weighted sum, in 32-bit arithmetic, is divided by Divisor (at least 1) truncating toward zero,
-// Bias is added, and the value is clamped to 0..255.
+// Bias is added, and the value is clamped to 0..255. The rows are shared among `workers` threads.
 void ConvolveFromBorder(const TDib& bordered, const TFilterEntry& transposed, TDib& picture,
-                        const FilterProgress& progress);
+                        const FilterProgress& progress, int workers = RowBandWorkers());
 
 // Copies the picture's rows back from its bordered copy, stored rows from the bottom.
 void RestoreFromBorder(const TDib& bordered, TDib& picture, const FilterProgress& progress);

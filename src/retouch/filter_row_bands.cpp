@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -11,8 +10,11 @@
 
 namespace {
 
-// Rows per band and worker: enough to keep the threads busy between two meetings.
-constexpr std::int32_t kRowsPerWorker = 8;
+// Rows a thread takes at a time: few enough that the last chunks share out evenly, enough
+// that taking one costs nothing beside its work.
+constexpr std::int32_t kRowsPerChunk = 4;
+// Below this many rows per thread, starting threads costs more than it saves.
+constexpr std::int32_t kRowsPerWorker = 16;
 
 } // namespace
 
@@ -23,7 +25,8 @@ int RowBandWorkers()
 
 void RunRowBands(std::int32_t rows, int workers, const RowProgress& progress, const RowWork& work)
 {
-    if (workers <= 1 || rows < 2 * kRowsPerWorker) {
+    workers = std::min(workers, int(rows / kRowsPerWorker));
+    if (workers <= 1) {
         for (std::int32_t r = 0; r < rows; ++r) {
             progress(zelbrix::rowPercent(r, rows));
             work(r, 0);
@@ -31,46 +34,58 @@ void RunRowBands(std::int32_t rows, int workers, const RowProgress& progress, co
         return;
     }
 
-    // Each band's rows are handed out one at a time to whoever is free; the barrier starts and
-    // ends a band for all.
+    // Chunks of rows go to whoever asks next, the calling thread among them, so a thread that
+    // the machine holds up only does less, and nobody waits for it until the very end. Only the
+    // calling thread reports progress, ahead of the work by up to `lead` rows; a thread that
+    // takes a chunk not reported yet waits for the report.
+    const std::int32_t chunks = (rows + kRowsPerChunk - 1) / kRowsPerChunk;
+    const std::int32_t lead = std::max(rows / 16, 2 * kRowsPerChunk * workers);
     std::atomic<std::int32_t> next{0};
-    std::int32_t bandEnd = 0;
-    bool done = false;
-    std::barrier meeting(workers);
-    auto drain = [&](int worker) {
-        for (std::int32_t r = next.fetch_add(1); r < bandEnd; r = next.fetch_add(1))
-            work(r, worker);
+    std::atomic<std::int32_t> reported{0};
+    std::int32_t reportedHere = 0;
+    auto report = [&](std::int32_t upTo) {
+        upTo = std::min(upTo, rows);
+        if (upTo <= reportedHere)
+            return;
+        for (; reportedHere < upTo; ++reportedHere)
+            progress(zelbrix::rowPercent(reportedHere, rows));
+        reported.store(reportedHere, std::memory_order_release);
+        reported.notify_all();
+    };
+    auto rowsOf = [&](std::int32_t chunk, std::int32_t& first, std::int32_t& end) {
+        first = chunk * kRowsPerChunk;
+        end = std::min(rows, first + kRowsPerChunk);
     };
     auto helper = [&](int worker) {
-        for (;;) {
-            meeting.arrive_and_wait();
-            if (done)
-                return;
-            drain(worker);
-            meeting.arrive_and_wait();
+        for (std::int32_t c = next.fetch_add(1); c < chunks; c = next.fetch_add(1)) {
+            std::int32_t first = 0, end = 0;
+            rowsOf(c, first, end);
+            for (std::int32_t seen = reported.load(std::memory_order_acquire); seen < end;
+                 seen = reported.load(std::memory_order_acquire))
+                reported.wait(seen, std::memory_order_acquire);
+            for (std::int32_t r = first; r < end; ++r)
+                work(r, worker);
         }
     };
 
-    std::vector<std::jthread> helpers;
-    for (int w = 1; w < workers; ++w) {
-        try {
-            helpers.emplace_back(helper, w);
-        } catch (const std::system_error&) {
-            meeting.arrive_and_drop(); // one helper less from now on
+    report(lead);
+    {
+        std::vector<std::jthread> helpers;
+        for (int w = 1; w < workers; ++w) {
+            try {
+                helpers.emplace_back(helper, w);
+            } catch (const std::system_error&) {
+                break; // the threads started, and this one, do all the rows
+            }
         }
+        for (std::int32_t c = next.fetch_add(1); c < chunks; c = next.fetch_add(1)) {
+            std::int32_t first = 0, end = 0;
+            rowsOf(c, first, end);
+            report(end + lead);
+            for (std::int32_t r = first; r < end; ++r)
+                work(r, 0);
+        }
+        // Every chunk is taken; those still waiting for their report get it here.
+        report(rows);
     }
-
-    const std::int32_t band = kRowsPerWorker * workers;
-    for (std::int32_t first = 0; first < rows; first += band) {
-        const std::int32_t end = std::min(rows, first + band);
-        for (std::int32_t r = first; r < end; ++r)
-            progress(zelbrix::rowPercent(r, rows));
-        next = first;
-        bandEnd = end;
-        meeting.arrive_and_wait();
-        drain(0);
-        meeting.arrive_and_wait();
-    }
-    done = true;
-    meeting.arrive_and_wait();
 }

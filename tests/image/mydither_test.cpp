@@ -123,7 +123,8 @@ TEST_P(DitherMatchesReference, IndexForIndex)
 INSTANTIATE_TEST_SUITE_P(Depths, DitherMatchesReference,
                          ::testing::Values(DitherCase{24, 8, 37, 23}, DitherCase{24, 4, 16, 9}, DitherCase{24, 1, 21, 8},
                                            DitherCase{8, 4, 13, 7}, DitherCase{8, 1, 9, 9}, DitherCase{4, 1, 10, 6},
-                                           DitherCase{1, 1, 17, 3}, DitherCase{24, 8, 1, 12}, DitherCase{24, 8, 40, 1}),
+                                           DitherCase{1, 1, 17, 3}, DitherCase{24, 8, 1, 12}, DitherCase{24, 8, 40, 1},
+                                           DitherCase{24, 8, 2, 6}, DitherCase{24, 8, 301, 17}),
                          testsupport::CaseNumber());
 
 // Colours that stand in the palette carry no error: every pixel takes its own entry.

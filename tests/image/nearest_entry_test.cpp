@@ -36,6 +36,23 @@ std::vector<gdi::PALETTEENTRY> randomWithRepeats(int count, unsigned seed)
     return out;
 }
 
+// An optimised palette: many entries crowded into a few cells, some of them equal, with a few
+// far away.
+std::vector<gdi::PALETTEENTRY> crowded(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<gdi::PALETTEENTRY> out;
+    for (int i = 0; i < 250; ++i) {
+        if (i % 7 == 6)
+            out.push_back(out[std::size_t(i / 3)]);
+        else
+            out.push_back({gdi::BYTE(100 + random() % 20), gdi::BYTE(60 + random() % 12), gdi::BYTE(200 + random() % 9), 0});
+    }
+    for (int i = 0; i < 6; ++i)
+        out.push_back({gdi::BYTE(random()), gdi::BYTE(random()), gdi::BYTE(random()), 0});
+    return out;
+}
+
 class NearestEntryAgrees : public ::testing::TestWithParam<PaletteCase> {};
 
 TEST_P(NearestEntryAgrees, WithGetNearestPaletteIndex)
@@ -54,9 +71,12 @@ TEST_P(NearestEntryAgrees, WithGetNearestPaletteIndex)
         ASSERT_EQ(nearest(r, g, b), want) << r << "," << g << "," << b;
     };
     // The corners of every cell, where the candidate bound is tightest, and colours between.
-    for (int r = 0; r < 256; r += 15)
-        for (int g = 0; g < 256; g += 15)
-            for (int b = 0; b < 256; b += 15)
+    std::vector<int> corners;
+    for (int level = 0; level < 256; level += 8)
+        corners.insert(corners.end(), {level, level + 3, level + 7});
+    for (int r : corners)
+        for (int g : corners)
+            for (int b : corners)
                 check(r, g, b);
     std::mt19937 random(99);
     for (int i = 0; i < 50000; ++i)
@@ -68,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, NearestEntryAgrees,
                          ::testing::Values(PaletteCase{fromTable(HalftonePalette)}, PaletteCase{fromTable(StdPalette16)},
                                            PaletteCase{{{0, 0, 0, 0}, {255, 255, 255, 0}}},
                                            PaletteCase{randomWithRepeats(256, 1)}, PaletteCase{randomWithRepeats(16, 2)},
+                                           PaletteCase{crowded(3)},
                                            PaletteCase{std::vector<gdi::PALETTEENTRY>(256, {9, 9, 9, 0})}),
                          testsupport::CaseNumber());
 

@@ -147,6 +147,57 @@ TEST(FilterAgainstReference, LargeWeightsAndDivisors)
     }
 }
 
+// Kernels that are a column times a row of whole numbers are summed in two passes, in 16 or
+// 32 bits by the size of their weights; those that are one value over their rectangle but for
+// a few weights take the passes for that value and the few on their own; others neither. Each
+// gives what the plain reference gives, over a picture wider than one stretch of the sums.
+TEST(FilterAgainstReference, ProductKernelsAndNearMisses)
+{
+    struct Case {
+        const char* name;
+        std::int32_t divisor, bias;
+        std::int32_t kernel[5][5];
+    };
+    const Case cases[] = {
+        {"one row, 1 2 3 2 1", 9, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 2, 3, 2, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"one column at the left", 3, 10, {{2, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"negative top row, corner", 7, 128, {{0, 0, 0, -2, -4}, {0, 0, 0, 3, 6}, {0, 0, 0, 0, 0}, {0, 0, 0, -1, -2}, {0, 0, 0, 0, 0}}},
+        {"centre only", 2, 1, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 5, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"weights past 16 bits", 1000, 5, {{0, 0, 0, 0, 0}, {0, 300, -600, 900, 0}, {0, 0, 0, 0, 0}, {0, -100, 200, -300, 0}, {0, 0, 0, 0, 0}}},
+        {"16 bits just filled", 1, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 128}}},
+        {"16 bits just passed", 1, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 128}}},
+        {"huge divisor", 5000000, 3, {{0, 0, 0, 0, 0}, {0, 4000, 4000, 0, 0}, {0, 4000, 4000, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"product but one weight", 9, 0, {{0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}, {0, 1, 2, 1, 0}, {0, 1, 1, 1, 0}, {0, 0, 0, 0, 0}}},
+        {"rows not multiples", 4, 0, {{0, 0, 0, 0, 0}, {0, 2, 4, 0, 0}, {0, 3, 6, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}}},
+        {"row with a gap", 6, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 4, 0, 1}, {1, 0, 4, 0, 1}, {0, 0, 0, 0, 0}}},
+        {"one value past 16 bits, centre apart", 77, 9,
+         {{-300, -300, -300, -300, -300}, {-300, -300, -300, -300, -300}, {-300, -300, 9000, -300, -300},
+          {-300, -300, -300, -300, -300}, {-300, -300, -300, -300, -300}}},
+        {"one value with holes", 40, 0, {{2, 2, 2, 2, 0}, {2, 2, 0, 2, 2}, {2, 2, 2, 2, 2}, {2, 2, 2, -7, 2}, {0, 2, 2, 2, 2}}},
+        {"one value, centre past 16 bits", 30001, 0, {{0, 0, 0, 0, 0}, {0, -1, -1, -1, 0}, {0, -1, 30000, -1, 0}, {0, -1, -1, -1, 0}, {0, 0, 0, 0, 0}}},
+    };
+    constexpr int W = 777, H = 9; // 2331 bytes a row: one stretch and part of another
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFilterEntry e = FilterTable[0];
+        e.Divisor = c.divisor;
+        e.Bias = c.bias;
+        std::memcpy(e.Kernel, c.kernel, sizeof c.kernel);
+        const TDib original = randomPicture(W, H, 5);
+        TDib dib = randomPicture(W, H, 5);
+        applyFilter(dib, e);
+        int wrong = 0;
+        for (int y = 0; y < H && wrong < 3; ++y)
+            for (int x = 0; x < W && wrong < 3; ++x)
+                if (getpixel(dib, x, y) != naiveFilterPixel(original, e, x, y)) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y;
+                    ++wrong;
+                }
+        deldib(dib);
+        deldib(original);
+    }
+}
+
 // The copy holds each picture pixel clamped into the picture, corners included, for x and y
 // from -2 to W + 1 and H + 1.
 TEST(FilterBorder, RepeatsTheNearestPixel)

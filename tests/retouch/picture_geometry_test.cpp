@@ -142,11 +142,12 @@ TEST_P(GeometryAgainstNaive, CropKeepsTheMarkedPixels)
     }
 }
 
-// 8 x 3 at 8 bits is a row without padding; 9, 33 and 7 end inside a byte at 1 and 4 bits.
+// 8 x 3 at 8 bits is a row without padding; 9, 33 and 7 end inside a byte at 1 and 4 bits; 130
+// and 75 take the rotations over more than one tile and end inside one.
 INSTANTIATE_TEST_SUITE_P(OddSizes, GeometryAgainstNaive,
                          ::testing::Combine(::testing::Values(1, 4, 8, 24),
-                                            ::testing::Values(1, 7, 8, 9, 33),
-                                            ::testing::Values(1, 3, 17, 40)),
+                                            ::testing::Values(1, 7, 8, 9, 33, 130),
+                                            ::testing::Values(1, 3, 17, 40, 75)),
                          testsupport::CaseNumber());
 
 void failToMake(TDib& out, int, int, int, const gdi::BITMAPINFO*, int)
