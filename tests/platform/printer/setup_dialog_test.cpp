@@ -96,7 +96,7 @@ TEST_F(SetupDialog, DialogIsModalAndGermanWithQtsTranslations)
     ExecutePrinterSetupDialog(nullptr);
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(title, QStringLiteral("Druckeinrichtung"));
-    EXPECT_EQ(cancel, QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(cancel, QStringLiteral("Abbrechen"));
     EXPECT_TRUE(modal);
 }
 
