@@ -3,6 +3,7 @@
 #include "installer/install_paths.h"
 #include "installer/replacing_file.h"
 #include "installer/target_root.h"
+#include "platform/files/regular_file.h"
 #include "platform/files/write_all.h"
 
 #include <cerrno>
@@ -14,17 +15,10 @@ namespace quillset {
 
 namespace {
 
-// A regular file opened for reading; FIFOs and devices are not opened at all, so that none
-// can block the run.
 files::FileDescriptor OpenSource(const QString& path, struct stat& info)
 {
     const std::optional<QByteArray> native = NativePath(path);
-    if (!native)
-        return {};
-    files::FileDescriptor fd(::open(native->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)))
-        return {};
-    return fd;
+    return native ? files::openRegularFile(native->constData(), info) : files::FileDescriptor();
 }
 
 // A name may take the copy unless it holds a folder, the source itself, or a file that may not

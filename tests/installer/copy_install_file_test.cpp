@@ -2,6 +2,8 @@
 #include "installer/copy_install_file.h"
 #include "installer/target_root.h"
 #include "recording_view.h"
+#include "support/fifo_guard.h"
+#include "support/open_watch.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,6 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "dst", true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A listed name may lead to a device, whose mere opening can act (a watchdog that then resets
+// the machine, a tape that rewinds); a FIFO is watched in its place.
+TEST_F(CopyInstallFileTest, ASourceThatIsNoRegularFileIsNeverOpened)
+{
+    const std::string fifo = QFile::encodeName(Path("device")).toStdString();
+    testsupport::MakeFifo(fifo);
+    ASSERT_EQ(::symlink("device", QFile::encodeName(Path("listed")).constData()), 0);
+    const testsupport::OpenWatch watch(fifo);
+    EXPECT_FALSE(InstallFileSize(Path("listed")));
+    Copy("listed", "installed", "listed");
+    EXPECT_FALSE(watch.Opened());
+    EXPECT_EQ(view.failures, 1);
+    EXPECT_FALSE(QFileInfo::exists(Path("installed")));
+}
 
 TEST_F(CopyInstallFileTest, CopyOntoItselfFailsAndKeepsTheFile)
 {

@@ -1,48 +1,24 @@
 #include "platform/files/whole_file.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 
-#include "platform/files/file_descriptor.h"
+#include "platform/files/regular_file.h"
 
 namespace files {
-
-namespace {
-
-bool readableSize(const struct stat& st, std::int64_t maxBytes)
-{
-    return S_ISREG(st.st_mode) && st.st_size <= maxBytes;
-}
-
-} // namespace
 
 ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
 {
     ReadResult result;
-    // Looking first keeps a device from being opened at all (opening some has effects of its
-    // own); the descriptor is looked at again, since the name may have changed meanwhile.
     struct stat st {};
-    if (::stat(path, &st) != 0) {
+    FileDescriptor fd = openRegularFile(path, st);
+    if (!fd.valid()) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Refused;
         return result;
     }
     result.status = ReadStatus::Refused;
-    if (!readableSize(st, maxBytes))
-        return result;
-    // Without O_NONBLOCK a FIFO put in the file's place would block the open until a writer came.
-    int opened = -1;
-    do
-        opened = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    while (opened < 0 && errno == EINTR);
-    FileDescriptor fd(opened);
-    if (!fd.valid()) {
-        if (errno == ENOENT)
-            result.status = ReadStatus::Missing;
-        return result;
-    }
-    if (::fstat(fd.get(), &st) != 0 || !readableSize(st, maxBytes))
+    if (st.st_size > maxBytes)
         return result;
     const std::size_t size = std::size_t(st.st_size);
     FileBytes file;
