@@ -71,7 +71,9 @@ bool MenuService::Execute(const QString&, const QString& command)
     if (const auto* group = std::get_if<CreateGroupCommand>(&*parsed))
         return CreateGroup(group->name);
     const auto& item = std::get<AddItemCommand>(*parsed);
-    return AddItem(item.commandLine, ItemName(item));
+    // The desktop starts an entry from a folder of its own: a relative command line means the
+    // file as the caller's current folder finds it.
+    return AddItem(QDir::current().absoluteFilePath(item.commandLine), ItemName(item));
 }
 
 bool MenuService::CreateGroup(const QString& name)

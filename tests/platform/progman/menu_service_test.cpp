@@ -151,6 +151,23 @@ TEST_F(XdgFolders, ItemWithoutVisibleTitleIsNamedAfterItsFile)
     }
 }
 
+// The menu starts an entry from its own folder, so a relative path would name another file or
+// none at all.
+TEST_F(XdgFolders, ARelativeCommandLineNamesTheFileAsTheCurrentFolderFindsIt)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    const QString here = QDir::currentPath();
+    const bool added = service.Execute({}, QStringLiteral("[AddItem(\"Programme/../m/murvel2\",M)]"));
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(added);
+    const QStringList apps = Files("data/applications");
+    ASSERT_EQ(apps.size(), 1);
+    const QStringList lines = Content("data/applications/" + apps[0]).split('\n');
+    EXPECT_TRUE(lines.contains("Exec=" + EscapeDesktopValue(QuoteExecArgument(here + "/Programme/../m/murvel2"))))
+        << lines.join('|').toStdString();
+}
+
 TEST_F(XdgFolders, DefaultsToTheHomeFoldersWhenUnset)
 {
     qunsetenv("XDG_DATA_HOME");
