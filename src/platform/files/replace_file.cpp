@@ -27,6 +27,10 @@ bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data)
     const bool replacing = ::stat(path, &old) == 0;
     if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT)
         return false;
+    // Renaming needs only the folder's permission: a file that this process may not write (write
+    // protected, or another user's in a shared folder) is refused as writing it in place would be.
+    if (replacing && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0)
+        return false;
     // Mode 0666 lets the process's umask give a fresh file its usual permissions, without
     // reading the umask (which takes setting it, for every thread of the process at once).
     std::string temp;

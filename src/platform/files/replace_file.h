@@ -8,8 +8,9 @@
 
 namespace files {
 
-// False, with nothing changed, when the file cannot be written whole, or when something other
-// than a regular file (a folder, a FIFO, a device) stands in the target's place. The new file
+// False, with nothing changed, when the file cannot be written whole, when something other
+// than a regular file (a folder, a FIFO, a device) stands in the target's place, or when the
+// file there may not be written. The new file
 // gets the old one's permissions, or those of a freshly created file.
 bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data);
 

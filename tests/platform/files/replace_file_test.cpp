@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -133,6 +134,35 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       Obstacle{"LinkToDevNull", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The folder lets anybody replace its files; the file itself is write protected. The superuser
+// may write any file, so it tries as an ordinary user, in a child process.
+TEST(WriteFileReplacing, AFileThatMayNotBeWrittenIsKept)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0777), 0);
+    const std::string path = dir.filePath("geschuetzt").toStdString();
+    writeText(path, "alt");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const auto attempt = [&] { return files::writeFileReplacing(path.c_str(), bytesOf("neu")); };
+    bool written = true;
+    if (::geteuid() != 0) {
+        written = attempt();
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 ? (attempt() ? 1 : 0) : 2);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become an ordinary user";
+        written = WEXITSTATUS(status) == 1;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readText(path), "alt");
+    EXPECT_EQ(entries(dir), QStringList{"geschuetzt"});
+}
 
 TEST(WriteFileReplacing, AMissingFolderFails)
 {
