@@ -1,9 +1,22 @@
 #include "platform/printer/pdf_file_name.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <sys/stat.h>
 
 namespace printer {
+
+namespace {
+
+// Anything under the name takes it, a link that leads nowhere too: the job's file would be
+// written where the link points, outside the folder.
+bool Taken(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+} // namespace
 
 QString PdfFileName(const QString& folder, const QString& title)
 {
@@ -14,7 +27,7 @@ QString PdfFileName(const QString& folder, const QString& title)
         base.prepend(QLatin1Char('_'));
     const QDir dir(folder);
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; Taken(path); ++n)
         path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
     return path;
 }

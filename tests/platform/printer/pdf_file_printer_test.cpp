@@ -134,6 +134,22 @@ TEST_F(PdfFilePrinter, AnotherJobOfTheSameTitleKeepsTheFirstFile)
     EXPECT_EQ(f.readAll(), firstBytes);
 }
 
+// A link under the job's name that leads to no file yet would take the job out of the folder.
+TEST_F(PdfFilePrinter, ALinkUnderTheJobsNameIsPassedOver)
+{
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString outside = home.filePath(QStringLiteral("woanders.pdf"));
+    ASSERT_TRUE(QFile::link(outside, documents + QStringLiteral("/Murvello Poster.pdf")));
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("Murvello Poster");
+    printtest::PrintTestJob(p);
+    EXPECT_EQ(p.PdfFilePath(), documents + QStringLiteral("/Murvello Poster (2).pdf"));
+    EXPECT_EQ(printtest::ReadPdfInfo(p.PdfFilePath()).pages, 2);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo(documents + QStringLiteral("/Murvello Poster.pdf")).isSymLink());
+}
+
 TEST_F(PdfFilePrinter, ATitleCannotLeaveTheFolder)
 {
     TPrinter p;
