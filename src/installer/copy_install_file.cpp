@@ -2,8 +2,7 @@
 
 #include "installer/install_paths.h"
 #include "installer/replacing_file.h"
-#include "installer/target_root.h"
-#include "platform/files/regular_file.h"
+#include "installer/folder_root.h"
 #include "platform/files/write_all.h"
 
 #include <cerrno>
@@ -14,12 +13,6 @@
 namespace quillset {
 
 namespace {
-
-files::FileDescriptor OpenSource(const QString& path, struct stat& info)
-{
-    const std::optional<QByteArray> native = NativePath(path);
-    return native ? files::openRegularFile(native->constData(), info) : files::FileDescriptor();
-}
 
 // A name may take the copy unless it holds a folder, the source itself, or a file that may not
 // be written (a read-only file is refused, as writing it in place would be).
@@ -116,12 +109,12 @@ void FinishFile(bool failed, InstallCounters& counters, InstallView& view)
 
 } // namespace
 
-void CopyInstallFile(const QString& Source, const TargetRoot& target, const QString& Dest, const QString& DisplayName,
-                     InstallCounters& counters, InstallView& view)
+void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
+                     const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
     view.ShowFileName(DisplayName);
     struct stat info;
-    files::FileDescriptor source = OpenSource(Source, info);
+    files::FileDescriptor source = sourceRoot.OpenFile(Source, info);
     QByteArray leaf;
     const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
     if (!folder || !MayReplace(folder.get(), leaf, info))
@@ -141,10 +134,10 @@ void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, In
     FinishFile(true, counters, view);
 }
 
-std::optional<std::int64_t> InstallFileSize(const QString& Source)
+std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source)
 {
     struct stat info;
-    if (!OpenSource(Source, info))
+    if (!sourceRoot.OpenFile(Source, info))
         return std::nullopt;
     return std::int64_t(info.st_size);
 }

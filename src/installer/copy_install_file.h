@@ -7,7 +7,7 @@
 
 namespace quillset {
 
-class TargetRoot;
+class FolderRoot;
 
 // The bars move by blocks of 2048 bytes; the bytes move in chunks of many blocks.
 inline constexpr std::size_t kCopyBlockSize = 2048;
@@ -20,20 +20,21 @@ struct InstallCounters {
     std::int64_t TotalCopied = 0;
 };
 
-// Copies one file to `Dest`, a name beneath `target`, with the source's access and modification
-// times and permission bits. The file's bar and the pending messages are handled after every
-// 2048-byte block, the overall bar at the end. The copy takes Dest's place only when complete;
-// a failure is reported once through the view and leaves what was at Dest as it was. Only
-// regular files count as sources; a source that ends before the size it had when the copy
-// began has been cut meanwhile and fails. A Dest that is the source itself, a folder or a
-// read-only file, or that lies outside the target, is left untouched as a failure.
-void CopyInstallFile(const QString& Source, const TargetRoot& target, const QString& Dest, const QString& DisplayName,
-                     InstallCounters& counters, InstallView& view);
+// Copies the file `Source`, a name beneath `sourceRoot`, to `Dest`, a name beneath `target`,
+// with the source's access and modification times and permission bits. The file's bar and the
+// pending messages are handled after every 2048-byte block, the overall bar at the end. The copy
+// takes Dest's place only when complete; a failure is reported once through the view and leaves
+// what was at Dest as it was. Only regular files beneath the source folder count as sources; a
+// source that ends before the size it had when the copy began has been cut meanwhile and fails.
+// A Dest that is the source itself, a folder or a read-only file, or that lies outside the
+// target, is left untouched as a failure.
+void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
+                     const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
 // A listed file that must not be touched: shown and reported as a failed copy.
 void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
-// The size of a source file that can be opened for copying, or nothing.
-std::optional<std::int64_t> InstallFileSize(const QString& Source);
+// The size of a source file beneath `sourceRoot` that can be opened for copying, or nothing.
+std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source);
 
 } // namespace quillset

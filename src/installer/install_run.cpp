@@ -4,7 +4,7 @@
 #include "installer/install_paths.h"
 #include "installer/progman_commands.h"
 #include "installer/target_folder.h"
-#include "installer/target_root.h"
+#include "installer/folder_root.h"
 #include "platform/progman/dde_client.h"
 
 #include <algorithm>
@@ -25,20 +25,21 @@ void RunInstallation(const QString& sourceFolder, const QString& targetFolder, c
                      InstallView& view, progman::DdeClientConv& conversation)
 {
     CreateTargetFolder(targetFolder);
-    const TargetRoot target(targetFolder);
+    const FolderRoot source(sourceFolder);
+    const FolderRoot target(targetFolder);
 
     InstallCounters counters;
     for (const InstallEntry& entry : ListedEntries(log)) {
         if (!IsSafeEntryFileName(entry.EntryFileName))
             continue;
-        if (const std::optional<std::int64_t> size = InstallFileSize(JoinInstallPath(sourceFolder, entry.EntryFileName)))
+        if (const std::optional<std::int64_t> size = InstallFileSize(source, entry.EntryFileName))
             counters.TotalSize += *size;
     }
 
     for (const InstallEntry& entry : ListedEntries(log)) {
         if (IsSafeEntryFileName(entry.EntryFileName))
-            CopyInstallFile(JoinInstallPath(sourceFolder, entry.EntryFileName), target, entry.EntryFileName,
-                            entry.EntryFileName, counters, view);
+            CopyInstallFile(source, entry.EntryFileName, target, entry.EntryFileName, entry.EntryFileName, counters,
+                            view);
         else
             RefuseInstallFile(entry.EntryFileName, counters, view);
         view.HandlePendingMessages();

@@ -1,6 +1,6 @@
 // Copying one listed file: blocks, bars, failures, times and permission bits.
 #include "installer/copy_install_file.h"
-#include "installer/target_root.h"
+#include "installer/folder_root.h"
 #include "recording_view.h"
 #include "support/fifo_guard.h"
 #include "support/open_watch.h"
@@ -24,7 +24,7 @@ protected:
     // Copies a file of the folder to another name beneath it.
     void Copy(const QString& source, const QString& dest, const QString& shown)
     {
-        CopyInstallFile(Path(source), TargetRoot(dir.path()), dest, shown, counters, view);
+        CopyInstallFile(FolderRoot(dir.path()), source, FolderRoot(dir.path()), dest, shown, counters, view);
     }
 
     void Write(const QString& name, const QByteArray& bytes)
@@ -131,7 +131,7 @@ TEST_P(BarAcrossChunks, ShowsTheValuesOfABlockByBlockCopy)
     RecordingView view;
     InstallCounters counters;
     counters.TotalSize = 1 + size;
-    CopyInstallFile(dir.filePath("src"), TargetRoot(dir.path()), "dst", "src", counters, view);
+    CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), "dst", "src", counters, view);
 
     const std::vector<int> expected = BlockByBlockBar(size);
     EXPECT_EQ(view.fileProgress, expected);
@@ -189,7 +189,7 @@ TEST_P(CopyFailures, ReportOnceAndLeaveNoDestinationBehind)
     GetParam().prepare(dir);
     RecordingView view;
     InstallCounters counters;
-    CopyInstallFile(dir.filePath("src"), TargetRoot(dir.path()), GetParam().dest, "src", counters, view);
+    CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), GetParam().dest, "src", counters, view);
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(view.fileProgress.back(), 0);
     EXPECT_EQ(view.totalProgress.size(), 1u);
@@ -229,7 +229,7 @@ TEST_F(CopyInstallFileTest, ASourceThatIsNoRegularFileIsNeverOpened)
     testsupport::MakeFifo(fifo);
     ASSERT_EQ(::symlink("device", QFile::encodeName(Path("listed")).constData()), 0);
     const testsupport::OpenWatch watch(fifo);
-    EXPECT_FALSE(InstallFileSize(Path("listed")));
+    EXPECT_FALSE(InstallFileSize(FolderRoot(dir.path()), "listed"));
     Copy("listed", "installed", "listed");
     EXPECT_FALSE(watch.Opened());
     EXPECT_EQ(view.failures, 1);

@@ -201,6 +201,31 @@ TEST_F(InstalledFiles, SymlinksThatStayInsideTheTargetAreFollowed)
     EXPECT_EQ(ReadFile(root.filePath("echt/b.txt")), "b");
 }
 
+// A distribution is outside input: a link in it must not bring a file from elsewhere into the
+// target (a secret of the installing user's, /etc/shadow for the superuser), where the target
+// folder's group or a later change of mode could expose it.
+TEST_F(InstalledFiles, SourceLinksLeadingOutOfTheDistributionAreRefused)
+{
+    WriteFile(Outside("geheim.txt"), "geheim", 0600);
+    WriteFile(Dist("echt.txt"), "echt");
+    ASSERT_TRUE(QDir(root.path()).mkpath("dist/echt"));
+    WriteFile(Dist("echt/innen.txt"), "innen");
+    Symlink(Outside("geheim.txt"), Dist("absolut.txt"));
+    Symlink("../draussen/geheim.txt", Dist("relativ.txt"));
+    Symlink("../draussen", Dist("ordner"));
+    Symlink("echt.txt", Dist("verweis.txt"));
+    Symlink("echt", Dist("unterordner"));
+    ASSERT_TRUE(QDir(Target()).mkpath("unterordner"));
+
+    Install({"absolut.txt", "relativ.txt", "ordner/geheim.txt", "verweis.txt", "unterordner/innen.txt"}, Target());
+
+    EXPECT_EQ(view.failedNames, (QStringList{"absolut.txt", "relativ.txt", "ordner/geheim.txt"}));
+    EXPECT_EQ(Listing(Target()), (QStringList{"unterordner", "verweis.txt"}));
+    EXPECT_EQ(Listing(Target("unterordner")), QStringList{"innen.txt"});
+    EXPECT_EQ(ReadFile(Target("verweis.txt")), "echt");
+    EXPECT_EQ(ReadFile(Target("unterordner/innen.txt")), "innen");
+}
+
 // Lowers the largest file this process may write, so that writes beyond it fail as on a full
 // disk (EFBIG instead of the signal that would end the process).
 class FileSizeLimit {

@@ -1,6 +1,6 @@
-// Looking up folders beneath the target: which names open which folder, and which are refused,
+// Looking up folders and files beneath a folder of the run: which names open which folder, and which are refused,
 // with the kernel's lookup and with the walk part by part that stands in for it.
-#include "installer/target_root.h"
+#include "installer/folder_root.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,8 @@ void PrintTo(const LookupCase& c, std::ostream* os)
     *os << '"' << c.relative << '"';
 }
 
-class FolderLookup : public ::testing::TestWithParam<LookupCase> {
+// A root "ziel" with folders, a file and links within and out of it, and "draussen" beside it.
+class LookupFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,8 +48,8 @@ protected:
         ASSERT_EQ(::symlink(to.constData(), QFile::encodeName(dir.filePath(at)).constData()), 0);
     }
 
-    // Checks that `fd` is the folder `expected` beneath the root, or -1 when that is null.
-    void ExpectFolder(int fd, const char* expected, const char* how)
+    // Checks that `fd` is the folder or file `expected` beneath the root, or -1 when that is null.
+    void ExpectOpened(int fd, const char* expected, const char* how)
     {
         if (!expected) {
             EXPECT_LT(fd, 0) << how;
@@ -68,11 +69,13 @@ protected:
     int root = -1;
 };
 
+class FolderLookup : public LookupFixture, public ::testing::WithParamInterface<LookupCase> {};
+
 TEST_P(FolderLookup, OpensOnlyFoldersBeneathTheRoot)
 {
     const QByteArray relative(GetParam().relative);
-    ExpectFolder(OpenFolderBeneath(root, relative), GetParam().beneath, "beneath");
-    ExpectFolder(OpenFolderByParts(root, relative), GetParam().byParts, "by parts");
+    ExpectOpened(OpenFolderBeneath(root, relative), GetParam().beneath, "beneath");
+    ExpectOpened(OpenFolderByParts(root, relative), GetParam().byParts, "by parts");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FolderLookup,
@@ -89,11 +92,55 @@ INSTANTIATE_TEST_SUITE_P(Names, FolderLookup,
                                            LookupCase{"datei", nullptr, nullptr},
                                            LookupCase{"fehlt", nullptr, nullptr}));
 
-TEST(TargetRootTest, LastPartMustNameAFile)
+struct FileCase {
+    const char* relative;
+    const char* beneath; // the file the kernel's lookup opens, relative to the root; null: refused
+    const char* byParts; // the same for the walk part by part
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << '"' << c.relative << '"';
+}
+
+class FileLookup : public LookupFixture, public ::testing::WithParamInterface<FileCase> {
+protected:
+    void SetUp() override
+    {
+        LookupFixture::SetUp();
+        QFile file(dir.filePath("draussen/geheim"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Link("datei", "ziel/zur-datei");
+        Link("../draussen/geheim", "ziel/hinaus");
+        Link(QFile::encodeName(dir.filePath("draussen/geheim")), "ziel/absolut-hinaus");
+    }
+};
+
+TEST_P(FileLookup, OpensOnlyFilesBeneathTheRoot)
+{
+    const QByteArray relative(GetParam().relative);
+    ExpectOpened(OpenBeneath(root, relative, O_RDONLY | O_CLOEXEC), GetParam().beneath, "beneath");
+    ExpectOpened(OpenByParts(root, relative, O_RDONLY | O_CLOEXEC), GetParam().byParts, "by parts");
+    struct stat info {};
+    ExpectOpened(FolderRoot(dir.filePath("ziel")).OpenFile(QString::fromUtf8(relative), info).release(),
+                 GetParam().beneath, "as a file of the root");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileLookup,
+                         ::testing::Values(FileCase{"datei", "datei", "datei"},
+                                           FileCase{"innen/../datei", "datei", nullptr},
+                                           FileCase{"zur-datei", "datei", nullptr},
+                                           FileCase{"hinaus", nullptr, nullptr},
+                                           FileCase{"absolut-hinaus", nullptr, nullptr},
+                                           FileCase{"absolut/../draussen/geheim", nullptr, nullptr},
+                                           FileCase{"hoch/draussen/geheim", nullptr, nullptr},
+                                           FileCase{"../draussen/geheim", nullptr, nullptr}));
+
+TEST(FolderRootTest, LastPartMustNameAFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
-    const TargetRoot root(dir.path());
+    const FolderRoot root(dir.path());
     ASSERT_TRUE(root.IsOpen());
     QByteArray leaf;
     EXPECT_TRUE(root.OpenParentOf("sub/prog", leaf));
@@ -102,7 +149,7 @@ TEST(TargetRootTest, LastPartMustNameAFile)
     EXPECT_EQ(leaf, "prog");
     for (const char* name : {"sub/", "sub/.", "sub/..", "", "fehlt/prog"})
         EXPECT_FALSE(root.OpenParentOf(name, leaf)) << name;
-    EXPECT_FALSE(TargetRoot(dir.filePath("fehlt")).IsOpen());
+    EXPECT_FALSE(FolderRoot(dir.filePath("fehlt")).IsOpen());
 }
 
 } // namespace

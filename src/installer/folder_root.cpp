@@ -1,0 +1,104 @@
+#include "installer/folder_root.h"
+
+#include "installer/install_paths.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+
+namespace quillset {
+
+namespace {
+
+constexpr int kLookupFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+} // namespace
+
+int OpenBeneath(int root, const QByteArray& relative, int flags)
+{
+    struct open_how how {};
+    how.flags = std::uint64_t(flags);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const char* path = relative.isEmpty() ? "." : relative.constData();
+    // EAGAIN: a rename elsewhere raced with the lookup; it is safe to ask again.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const long fd = ::syscall(SYS_openat2, root, path, &how, sizeof how);
+        if (fd >= 0)
+            return int(fd);
+        if (errno == ENOSYS || errno == EPERM)
+            return OpenByParts(root, relative, flags);
+        if (errno != EAGAIN && errno != EINTR)
+            return -1;
+    }
+    return -1;
+}
+
+int OpenByParts(int root, const QByteArray& relative, int flags)
+{
+    QList<QByteArray> parts;
+    for (const QByteArray& part : relative.split('/')) {
+        if (part == "..")
+            return -1;
+        if (!part.isEmpty() && part != ".")
+            parts.append(part);
+    }
+    files::FileDescriptor opened(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    for (qsizetype i = 0; opened && i < parts.size(); ++i) {
+        // With O_PATH, O_NOFOLLOW opens a symlink itself, which O_DIRECTORY then refuses; any
+        // other open refuses it at once.
+        const int partFlags = (i + 1 < parts.size() ? kLookupFlags : flags) | O_NOFOLLOW;
+        opened = files::FileDescriptor(::openat(opened.get(), parts[i].constData(), partFlags));
+    }
+    return opened.release();
+}
+
+int OpenFolderBeneath(int root, const QByteArray& relative)
+{
+    return OpenBeneath(root, relative, kLookupFlags);
+}
+
+int OpenFolderByParts(int root, const QByteArray& relative)
+{
+    return OpenByParts(root, relative, kLookupFlags);
+}
+
+FolderRoot::FolderRoot(const QString& folder)
+{
+    const std::optional<QByteArray> path = NativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
+    if (path)
+        fd_ = files::FileDescriptor(::open(path->constData(), kLookupFlags));
+}
+
+files::FileDescriptor FolderRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
+{
+    const std::optional<QByteArray> path = NativePath(name);
+    if (!fd_ || !path)
+        return {};
+    const qsizetype slash = path->lastIndexOf('/');
+    leaf = path->mid(slash + 1);
+    if (leaf.isEmpty() || leaf == "." || leaf == "..")
+        return {};
+    return files::FileDescriptor(OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash)));
+}
+
+files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& info) const
+{
+    const std::optional<QByteArray> path = NativePath(name);
+    if (!fd_ || !path || path->isEmpty())
+        return {};
+    // A path descriptor opens nothing: what the name leads to is looked at first.
+    const files::FileDescriptor found(OpenBeneath(fd_.get(), *path, O_PATH | O_CLOEXEC));
+    if (!found || ::fstat(found.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    // Opened again by name, it must still be the file looked at.
+    files::FileDescriptor fd(OpenBeneath(fd_.get(), *path, kReadFlags));
+    struct stat opened;
+    if (!fd || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
+        return {};
+    info = opened;
+    return fd;
+}
+
+} // namespace quillset

@@ -1,0 +1,45 @@
+#pragma once
+// A folder of a run, opened once: the source folder the listed files come from and the target
+// folder they go to. Listed names are looked up beneath it, and no symlink that lies in it leads
+// a lookup out of it: a distribution cannot have the run read files outside it, nor a target
+// have it write outside. The folder itself is the user's choice, so symlinks in its own text are
+// followed.
+#include "platform/files/file_descriptor.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <sys/stat.h>
+
+namespace quillset {
+
+class FolderRoot {
+public:
+    // "" stands for the root. Not open when the folder is missing or no folder.
+    explicit FolderRoot(const QString& folder);
+
+    bool IsOpen() const { return bool(fd_); }
+    // The folder that holds `name` (relative, "/" between its parts), opened beneath the root;
+    // its last part goes to `leaf`. Not open when that folder is missing, is no folder or lies
+    // outside the root, or when the last part names no file ("", "." or "..").
+    files::FileDescriptor OpenParentOf(const QString& name, QByteArray& leaf) const;
+    // The regular file `name` beneath the root, opened for reading, and its status in `info`.
+    // Not open when it is missing, lies outside the root or is no regular file; anything else
+    // (a device, a FIFO) is looked at without being opened, since opening some has effects.
+    files::FileDescriptor OpenFile(const QString& name, struct stat& info) const;
+
+private:
+    files::FileDescriptor fd_;
+};
+
+// Opens `relative` ("" for `root` itself) beneath the folder `root` with `flags`, following a
+// symlink only where it stays beneath `root`; -1 otherwise.
+int OpenBeneath(int root, const QByteArray& relative, int flags);
+// The same walked part by part, refusing every symlink and "..": where the kernel cannot
+// resolve beneath a folder.
+int OpenByParts(int root, const QByteArray& relative, int flags);
+// OpenBeneath and OpenByParts for a folder, opened for lookups only.
+int OpenFolderBeneath(int root, const QByteArray& relative);
+int OpenFolderByParts(int root, const QByteArray& relative);
+
+} // namespace quillset
