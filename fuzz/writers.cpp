@@ -1,7 +1,8 @@
 // The writers: a picture decoded from the input (the first byte picks the name, and with it the
 // reader when the content does not tell) is saved in every save format and loaded again. Lossless
 // formats give back the same colours at every pixel; GIF does when the picture has at most 256
-// colours; JPEG gives back a picture of the same size.
+// colours; JPEG gives back a picture of the same size. A 1-bit PCX file whose two colours are the
+// same reads as black and white, as files with an empty palette must: that picture is let off.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     const std::vector<std::uint32_t> expected = colours(source.dib, *info);
     const bool fewColours = info->bitCount != 24 || atMost256Colours(expected);
+    const gdi::RGBQUAD* palette = source.dib.BitmapInfo->bmiColors;
+    const bool oneColourTwice = info->bitCount == 1 && std::memcmp(&palette[0], &palette[1], 3) == 0;
 
     const auto formats = zelbrix::saveFormats();
     for (std::size_t i = 0; i < formats.size(); ++i) {
@@ -84,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto backInfo = zelbrix::pictureInfo(back.dib);
         if (!backInfo || backInfo->width != info->width || backInfo->height != info->height)
             __builtin_trap();
-        if (jpeg || (extension == ".gif" && !fewColours))
+        if (jpeg || (extension == ".gif" && !fewColours) || (extension == ".pcx" && oneColourTwice))
             continue;
         if (colours(back.dib, *backInfo) != expected)
             __builtin_trap();
