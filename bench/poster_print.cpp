@@ -90,7 +90,8 @@ void BM_ImageMagickTilesPdf(benchmark::State& state)
 {
     const QString jpeg = photo();
     const QString out = workFolder().filePath(QStringLiteral("imagemagick.pdf"));
-    // ImageMagick's stock policy refuses PDF output; the repository's wrapper lifts that.
+    // ImageMagick's stock policy refuses PDF output; the repository's wrapper lifts that where it
+    // can make a private mount namespace.
     const QString tool = QStringLiteral(MV_SOURCE_DIR "/scripts/convert-unlimited");
     for (auto _ : state) {
         QProcess p;
@@ -98,11 +99,11 @@ void BM_ImageMagickTilesPdf(benchmark::State& state)
                        QStringLiteral("+repage"), out});
         p.waitForFinished(-1);
         if (p.exitCode() == 77) {
-            state.SkipWithError("scripts/convert-unlimited cannot lift ImageMagick's limits here");
+            state.SkipWithError("ImageMagick is not installed");
             return;
         }
         if (p.exitCode() != 0) {
-            state.SkipWithError("ImageMagick failed");
+            state.SkipWithError("ImageMagick failed (no private mount namespace for PDF output?)");
             return;
         }
     }

@@ -41,7 +41,7 @@ inline Run run(const std::string& program, const std::vector<std::string>& args)
 }
 
 // convert under the repository's own ImageMagick policy, for the large pictures; it exits with 77
-// where it cannot lift the system's limits.
+// when convert is not installed.
 inline const char* const kConvertUnlimited = MV_SOURCE_DIR "/scripts/convert-unlimited";
 inline bool convertUnlimitedWorks()
 {

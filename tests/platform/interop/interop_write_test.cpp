@@ -137,7 +137,7 @@ TEST(InteropWrite, GreyPaletteMakesAGreyscaleJpeg)
 TEST(InteropWrite, LargePicturesBothWays)
 {
     if (!interop::convertUnlimitedWorks())
-        GTEST_SKIP() << "scripts/convert-unlimited cannot lift ImageMagick's size limits on this machine";
+        GTEST_SKIP() << "scripts/convert-unlimited finds no ImageMagick convert to run";
     fixture::TempDir dir;
     const int w = 3000, h = 2000;
     int n = 0;
