@@ -90,18 +90,20 @@ void BM_ImageMagickTilesPdf(benchmark::State& state)
 {
     const QString jpeg = photo();
     const QString out = workFolder().filePath(QStringLiteral("imagemagick.pdf"));
-    const QString tool = QStringLiteral("/work/shared/tools/convert-relaxed");
-    if (!QFileInfo(tool).isExecutable()) {
-        state.SkipWithError("convert-relaxed is not there");
-        return;
-    }
+    // ImageMagick's stock policy refuses PDF output; the repository's wrapper lifts that where it
+    // can make a private mount namespace.
+    const QString tool = QStringLiteral(MV_SOURCE_DIR "/scripts/convert-unlimited");
     for (auto _ : state) {
         QProcess p;
         p.start(tool, {jpeg, QStringLiteral("-crop"), QStringLiteral("4x4@"),
                        QStringLiteral("+repage"), out});
         p.waitForFinished(-1);
+        if (p.exitCode() == 77) {
+            state.SkipWithError("ImageMagick is not installed");
+            return;
+        }
         if (p.exitCode() != 0) {
-            state.SkipWithError("ImageMagick failed");
+            state.SkipWithError("ImageMagick failed (no private mount namespace for PDF output?)");
             return;
         }
     }

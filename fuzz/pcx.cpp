@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "capped_target.h"
+#include "run_reader.h"
 #include "platform/zelbrix/formats/pcx_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite: every test of the release
-# build, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and each
-# fuzz target for a short fixed time.
+# build, all of them again under AddressSanitizer and UndefinedBehaviorSanitizer (windows,
+# printing, scanning and the installer's windows included), and each fuzz target for a short
+# fixed time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,6 +13,6 @@ scripts/cups-start.sh >/dev/null
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/build.sh sanitize
-ctest --test-dir build-asan -L unit --output-on-failure -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 scripts/fuzz.sh

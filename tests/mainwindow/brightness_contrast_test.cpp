@@ -49,10 +49,13 @@ protected:
         std::vector<gdi::PALETTEENTRY> palette;
         bool operator==(const Snapshot& o) const
         {
-            return pixels == o.pixels &&
-                   std::memcmp(table.data(), o.table.data(), table.size() * sizeof(gdi::RGBQUAD)) == 0 &&
-                   table.size() == o.table.size() &&
-                   std::memcmp(palette.data(), o.palette.data(), palette.size() * sizeof(gdi::PALETTEENTRY)) == 0;
+            return pixels == o.pixels && sameBytes(table, o.table) && sameBytes(palette, o.palette);
+        }
+        // A 24-bit picture has no table: memcmp must not see the null data of an empty one.
+        template <class T>
+        static bool sameBytes(const std::vector<T>& a, const std::vector<T>& b)
+        {
+            return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
         }
     };
 

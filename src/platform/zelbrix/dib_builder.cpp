@@ -1,6 +1,7 @@
 #include "platform/zelbrix/dib_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,12 @@ bool DibBuilder::create(int width, int height, int bitCount, const gdi::RGBQUAD*
 {
     if (created() || (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24))
         return false;
+#ifdef MURVELLO_FUZZ_MAX_PIXELS
+    // Fuzz builds only: mutated headers ask for huge pictures, and filling them would slow every
+    // run down without reaching more code.
+    if (std::int64_t(width) * height > MURVELLO_FUZZ_MAX_PIXELS)
+        return false;
+#endif
     const int size = bitCount == 24 ? 0 : 1 << bitCount;
     const int taken = palette ? std::clamp(paletteCount, 0, size) : 0;
     // Colours the file does not give stay black rather than taking the library's defaults.

@@ -16,9 +16,6 @@
 namespace interop {
 
 inline const char* const kConvert = "/usr/bin/convert";
-// Lifts ImageMagick's size limits for the large pictures.
-// shared/ lies beside the checkout, on developer machines and in CI alike.
-inline const char* const kConvertRelaxed = MV_SOURCE_DIR "/../shared/tools/convert-relaxed";
 
 struct Run {
     int exitCode = -1;
@@ -41,6 +38,14 @@ inline Run run(const std::string& program, const std::vector<std::string>& args)
     r.out.assign(bytes.begin(), bytes.end());
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
+}
+
+// convert under the repository's own ImageMagick policy, for the large pictures; it exits with 77
+// when convert is not installed.
+inline const char* const kConvertUnlimited = MV_SOURCE_DIR "/scripts/convert-unlimited";
+inline bool convertUnlimitedWorks()
+{
+    return run(kConvertUnlimited, {"-version"}).exitCode == 0;
 }
 
 // A picture as colours, the common ground of all comparisons.
@@ -128,9 +133,9 @@ inline TDib dibOf(const Rgb& img)
 
 // What ImageMagick decodes from a file (its first frame or page, alpha dropped, turned upright
 // where the file says its rows start at the bottom).
-inline Rgb convertDecode(const std::string& path, bool relaxed = false)
+inline Rgb convertDecode(const std::string& path, bool unlimited = false)
 {
-    return parsePnm(run(relaxed ? kConvertRelaxed : kConvert,
+    return parsePnm(run(unlimited ? kConvertUnlimited : kConvert,
                         {path + "[0]", "-auto-orient", "-alpha", "off", "-depth", "8", "ppm:-"}).out);
 }
 

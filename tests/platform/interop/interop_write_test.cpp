@@ -136,6 +136,8 @@ TEST(InteropWrite, GreyPaletteMakesAGreyscaleJpeg)
 // 3000 x 2000 both ways: their large files read by us, ours by them (PNG: theirs only).
 TEST(InteropWrite, LargePicturesBothWays)
 {
+    if (!interop::convertUnlimitedWorks())
+        GTEST_SKIP() << "scripts/convert-unlimited finds no ImageMagick convert to run";
     fixture::TempDir dir;
     const int w = 3000, h = 2000;
     int n = 0;
@@ -170,7 +172,7 @@ TEST(InteropWrite, LargePicturesBothWays)
             if (code == kTga)
                 args.insert(args.end(), {"-orient", "TopLeft"});
             args.push_back(file);
-            ASSERT_EQ(interop::run(interop::kConvertRelaxed, args).exitCode, 0);
+            ASSERT_EQ(interop::run(interop::kConvertUnlimited, args).exitCode, 0);
         }
         harness::Picture back;
         interop::openFile(file, back);
@@ -183,7 +185,7 @@ TEST(InteropWrite, LargePicturesBothWays)
     const Rgb colours = interop::coloursOf(source.dib);
     const std::string ppm = dir.path("big.ppm"), png = dir.path("theirs.png");
     fixture::writeFile(ppm, interop::ppmBytes(colours));
-    ASSERT_EQ(interop::run(interop::kConvertRelaxed, {ppm, "PNG24:" + png}).exitCode, 0);
+    ASSERT_EQ(interop::run(interop::kConvertUnlimited, {ppm, "PNG24:" + png}).exitCode, 0);
     harness::Picture back;
     interop::openFile(png, back);
     ASSERT_NE(back.dib.Bits, nullptr);
