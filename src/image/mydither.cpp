@@ -59,7 +59,7 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
 {
     if (!Target.Bits || !Source.Bits)
         return false;
-    const NearestEntry nearest(Target.PaletteHandle);
+    NearestEntry nearest(Target.PaletteHandle);
     const int W = DibWidth(Source);
     const int H = DibHeight(Source);
     const int bits = DibBitCount(Source);

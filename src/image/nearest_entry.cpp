@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
+#include <new>
 
 #include "platform/gdi/gdi.h"
 
@@ -75,33 +78,76 @@ NearestEntry::NearestEntry(gdi::HPALETTE palette)
     std::vector<std::uint8_t> all(count);
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i] = std::uint8_t(i);
-    constexpr int kCells = 1 << kBits;
-    constexpr int kWidth = 256 / kCells;
-    cellStart_.assign(std::size_t(kCells) * kCells * kCells + 1, 0);
-    std::vector<std::vector<Candidate>> perCell(std::size_t(kCells) * kCells * kCells);
+    constexpr int kWidth = 256 / kPerChannel;
+    cellStart_.assign(std::size_t(kCells) + 1, 0);
+    std::vector<std::vector<Candidate>> perCell(kCells);
     std::vector<std::uint8_t> coarse, fine;
     std::vector<int> scratch;
-    for (int R = 0; R < kCells / 2; ++R)
-        for (int G = 0; G < kCells / 2; ++G)
-            for (int B = 0; B < kCells / 2; ++B) {
+    for (int R = 0; R < kPerChannel / 2; ++R)
+        for (int G = 0; G < kPerChannel / 2; ++G)
+            for (int B = 0; B < kPerChannel / 2; ++B) {
                 keepPossible(entries_, all, cellBox(R, G, B, 2 * kWidth), coarse, scratch);
                 for (int k = 0; k < 8; ++k) {
                     const int r = 2 * R + (k >> 2), g = 2 * G + ((k >> 1) & 1), b = 2 * B + (k & 1);
-                    const Box box = cellBox(r, g, b, kWidth);
-                    keepPossible(entries_, coarse, box, fine, scratch);
+                    keepPossible(entries_, coarse, cellBox(r, g, b, kWidth), fine, scratch);
                     std::vector<Candidate>& cell = perCell[std::size_t((r << (2 * kBits)) | (g << kBits) | b)];
-                    for (std::uint8_t i : fine) {
-                        const gdi::PALETTEENTRY& e = entries_[i];
-                        cell.push_back({e.peRed, e.peGreen, e.peBlue, i, nearSquare(e, box)});
-                    }
-                    std::stable_sort(cell.begin(), cell.end(), [](const Candidate& a, const Candidate& b) {
-                        return a.cellDistance < b.cellDistance;
-                    });
+                    for (std::uint8_t i : fine)
+                        cell.push_back({entries_[i].peRed, entries_[i].peGreen, entries_[i].peBlue, i});
                 }
             }
+    std::uint32_t tableCount = count;
     for (std::size_t c = 0; c < perCell.size(); ++c) {
         cellStart_[c] = std::uint32_t(candidates_.size());
         candidates_.insert(candidates_.end(), perCell[c].begin(), perCell[c].end());
+        tableCount += perCell[c].size() > 1 ? 1 : 0;
     }
     cellStart_.back() = std::uint32_t(candidates_.size());
+    // Pages of the room that no table reaches are never touched.
+    tables_.reset(new (std::nothrow) std::uint8_t[std::size_t(tableCount) * kCellColours]);
+    if (!tables_)
+        entries_.clear();
+    cellTable_.assign(kCells, kUnfilled);
+    entryTable_.assign(count, kUnfilled);
+}
+
+std::uint32_t NearestEntry::fill(int cell)
+{
+    const Candidate* first = candidates_.data() + cellStart_[std::size_t(cell)];
+    const Candidate* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
+    std::uint32_t& table = end - first == 1 ? entryTable_[first->index] : cellTable_[std::size_t(cell)];
+    if (table == kUnfilled) {
+        table = tablesUsed_;
+        tablesUsed_ += kCellColours;
+        std::uint8_t* out = tables_.get() + table;
+        if (end - first == 1) {
+            std::memset(out, first->index, kCellColours);
+        } else {
+            // Per colour of the cell the least of distance x 256 + index over the candidates:
+            // the nearest, and of equally near ones the lowest index. A squared distance is
+            // the sum of one square per channel, so each candidate needs only 3 x 8 of them.
+            constexpr int kSide = 1 << kShift;
+            const int lowest[3] = {(cell >> (2 * kBits)) << kShift, ((cell >> kBits) & (kPerChannel - 1)) << kShift,
+                                   (cell & (kPerChannel - 1)) << kShift};
+            std::array<std::int32_t, kCellColours> best;
+            best.fill(std::numeric_limits<std::int32_t>::max());
+            for (const Candidate* c = first; c != end; ++c) {
+                std::int32_t red[kSide], green[kSide], blue[kSide];
+                for (int v = 0; v < kSide; ++v) {
+                    red[v] = (lowest[0] + v - c->red) * (lowest[0] + v - c->red) * 256;
+                    green[v] = (lowest[1] + v - c->green) * (lowest[1] + v - c->green) * 256;
+                    blue[v] = (lowest[2] + v - c->blue) * (lowest[2] + v - c->blue) * 256 + c->index;
+                }
+                std::int32_t* at = best.data();
+                for (int r = 0; r < kSide; ++r)
+                    for (int g = 0; g < kSide; ++g, at += kSide) {
+                        const std::int32_t redGreen = red[r] + green[g];
+                        for (int b = 0; b < kSide; ++b)
+                            at[b] = std::min(at[b], redGreen + blue[b]);
+                    }
+            }
+            for (std::uint32_t k = 0; k < kCellColours; ++k)
+                out[k] = std::uint8_t(best[k] & 255);
+        }
+    }
+    return table;
 }

@@ -63,7 +63,7 @@ TEST_P(NearestEntryAgrees, WithGetNearestPaletteIndex)
     log.palNumEntries = gdi::WORD(entries.size());
     std::copy(entries.begin(), entries.end(), log.palPalEntry);
     const gdi::HPALETTE palette = gdi::CreatePalette(&log);
-    const NearestEntry nearest(palette);
+    NearestEntry nearest(palette);
     ASSERT_TRUE(nearest.Valid());
 
     const auto check = [&](int r, int g, int b) {
