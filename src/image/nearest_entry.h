@@ -34,22 +34,19 @@ public:
 private:
     static constexpr int kBits = 5;          // cells per channel: 2^kBits
     static constexpr int kShift = 8 - kBits; // a channel value's cell
-    static constexpr int kMask = (1 << kShift) - 1;
+    static constexpr int kWidth = 1 << kShift; // colours per channel in a cell
+    static constexpr int kMask = kWidth - 1;
     static constexpr int kPerChannel = 1 << kBits;
     static constexpr int kCells = 1 << (3 * kBits);
     static constexpr std::uint32_t kCellColours = 1u << (3 * kShift);
     static constexpr std::uint32_t kUnfilled = ~0u;
-
-    struct Candidate {
-        std::uint8_t red, green, blue, index;
-    };
 
     // Fills the cell's table, or lets it share the one of its only candidate; its offset.
     std::uint32_t fill(int cell);
 
     std::vector<gdi::PALETTEENTRY> entries_;
     std::vector<std::uint32_t> cellStart_; // offsets into candidates_, one per cell and one more
-    std::vector<Candidate> candidates_;    // per cell, ascending index
+    std::vector<std::uint8_t> candidates_; // per cell, indices ascending
     std::vector<std::uint32_t> cellTable_; // per cell, the offset of its table in tables_
     std::vector<std::uint32_t> entryTable_; // per entry, the table of cells where it is alone
     // Room for a table per cell of several candidates and per entry, filled on first use.
