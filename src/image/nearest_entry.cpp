@@ -80,30 +80,21 @@ NearestEntry::NearestEntry(gdi::HPALETTE palette)
     }
     candidates_.swap(lists);
     cellStart_.swap(starts);
-    std::uint32_t tableCount = count;
-    for (std::size_t cell = 0; cell < kCells; ++cell)
-        tableCount += cellStart_[cell + 1] - cellStart_[cell] > 1 ? 1 : 0;
-    // Pages of the room that no table reaches are never touched.
-    tables_.reset(new (std::nothrow) std::uint8_t[std::size_t(tableCount) * kCellColours]);
+    tables_.reset(new (std::nothrow) std::uint8_t[std::size_t(kCells) * kCellColours]);
     if (!tables_)
         entries_.clear();
-    cellTable_.assign(kCells, kUnfilled);
-    entryTable_.assign(count, kUnfilled);
+    filled_.assign(kCells, false);
 }
 
-std::uint32_t NearestEntry::fill(int cell)
+void NearestEntry::fill(int cell)
 {
     const std::uint8_t* first = candidates_.data() + cellStart_[std::size_t(cell)];
     const std::uint8_t* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
-    std::uint32_t& table = end - first == 1 ? entryTable_[*first] : cellTable_[std::size_t(cell)];
-    if (table != kUnfilled)
-        return table;
-    table = tablesUsed_;
-    tablesUsed_ += kCellColours;
-    std::uint8_t* out = tables_.get() + table;
+    filled_[std::size_t(cell)] = true;
+    std::uint8_t* out = tables_.get() + std::size_t(cell) * kCellColours;
     if (end - first == 1) {
         std::memset(out, *first, kCellColours);
-        return table;
+        return;
     }
     // Per colour of the cell the least of distance x 256 + index over the candidates: the
     // nearest, and of equally near entries the lowest index. A squared distance is one square
@@ -130,5 +121,4 @@ std::uint32_t NearestEntry::fill(int cell)
     }
     for (std::uint32_t k = 0; k < kCellColours; ++k)
         out[k] = std::uint8_t(best[k] & 255);
-    return table;
 }

@@ -4,7 +4,7 @@
 // indices), but without a pass over all entries per colour: the colour cube is cut into
 // 32 x 32 x 32 cells, and each cell keeps only the entries that can be nearest to some colour
 // in it. The first colour asked in a cell fills the cell's table, the answer for each of its
-// 8 x 8 x 8 colours, so that every later colour of the cell costs two loads. The reductions ask
+// 8 x 8 x 8 colours, so that every later colour of the cell costs one load. The reductions ask
 // it once per pixel of pictures of millions of pixels, and the error diffusion waits for each
 // answer before the next pixel: the table's short path is what sets its pace.
 #include <cstdint>
@@ -24,11 +24,12 @@ public:
     int operator()(int red, int green, int blue)
     {
         const int cell = (red >> kShift) << (2 * kBits) | (green >> kShift) << kBits | (blue >> kShift);
-        std::uint32_t table = cellTable_[std::size_t(cell)];
-        if (table == kUnfilled) [[unlikely]]
-            table = fill(cell);
         const int inCell = (red & kMask) << (2 * kShift) | (green & kMask) << kShift | (blue & kMask);
-        return tables_[table + std::uint32_t(inCell)];
+        // The answer's address comes from the colour alone, not from a load: the test of the
+        // cell is guessed right nearly always and is off the path to the answer.
+        if (!filled_[std::size_t(cell)]) [[unlikely]]
+            fill(cell);
+        return tables_[std::size_t(cell) * kCellColours + std::size_t(inCell)];
     }
 
 private:
@@ -39,17 +40,14 @@ private:
     static constexpr int kPerChannel = 1 << kBits;
     static constexpr int kCells = 1 << (3 * kBits);
     static constexpr std::uint32_t kCellColours = 1u << (3 * kShift);
-    static constexpr std::uint32_t kUnfilled = ~0u;
 
-    // Fills the cell's table, or lets it share the one of its only candidate; its offset.
-    std::uint32_t fill(int cell);
+    // Fills the cell's table.
+    void fill(int cell);
 
     std::vector<gdi::PALETTEENTRY> entries_;
     std::vector<std::uint32_t> cellStart_; // offsets into candidates_, one per cell and one more
     std::vector<std::uint8_t> candidates_; // per cell, indices ascending
-    std::vector<std::uint32_t> cellTable_; // per cell, the offset of its table in tables_
-    std::vector<std::uint32_t> entryTable_; // per entry, the table of cells where it is alone
-    // Room for a table per cell of several candidates and per entry, filled on first use.
+    std::vector<bool> filled_;             // per cell, whether its table holds its answers
+    // A table per cell, filled on first use; pages that no filled table reaches stay untouched.
     std::unique_ptr<std::uint8_t[]> tables_;
-    std::uint32_t tablesUsed_ = 0;
 };
