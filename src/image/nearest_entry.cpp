@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/gdi/gdi.h"
+#include "platform/zelbrix/huge_pages.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ NearestEntry::NearestEntry(gdi::HPALETTE palette)
     tables_.reset(new (std::nothrow) std::uint8_t[std::size_t(kCells) * kCellColours]);
     if (!tables_)
         entries_.clear();
+    else
+        zelbrix::PreferHugePages(tables_.get(), std::size_t(kCells) * kCellColours);
     filled_.assign(kCells, false);
 }
 
