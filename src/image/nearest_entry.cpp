@@ -86,14 +86,14 @@ NearestEntry::NearestEntry(gdi::HPALETTE palette)
         entries_.clear();
     else
         zelbrix::PreferHugePages(tables_.get(), std::size_t(kCells) * kCellColours);
-    filled_.assign(kCells, false);
+    filled_.assign(kCells, 0);
 }
 
 void NearestEntry::fill(int cell)
 {
     const std::uint8_t* first = candidates_.data() + cellStart_[std::size_t(cell)];
     const std::uint8_t* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
-    filled_[std::size_t(cell)] = true;
+    filled_[std::size_t(cell)] = 1;
     std::uint8_t* out = tables_.get() + std::size_t(cell) * kCellColours;
     if (end - first == 1) {
         std::memset(out, *first, kCellColours);

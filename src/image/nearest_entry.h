@@ -47,7 +47,7 @@ private:
     std::vector<gdi::PALETTEENTRY> entries_;
     std::vector<std::uint32_t> cellStart_; // offsets into candidates_, one per cell and one more
     std::vector<std::uint8_t> candidates_; // per cell, indices ascending
-    std::vector<bool> filled_;             // per cell, whether its table holds its answers
+    std::vector<std::uint8_t> filled_;     // per cell, whether its table holds its answers
     // A table per cell, filled on first use; pages that no filled table reaches stay untouched.
     std::unique_ptr<std::uint8_t[]> tables_;
 };
