@@ -25,13 +25,16 @@ struct Passed {
 
     // The pixel's level: its colour and the sum its cell holds and the pixel behind passed on.
     int level(int colour, int sum) const { return std::clamp(colour + (sum + ahead + 8) / 16, 0, 255); }
-    // Passes the error on; returns the finished cell below behind the pixel.
-    std::int16_t pass(int e)
+    // Passes the error of the level against the chosen entry's channel on; returns the
+    // finished cell below behind the pixel. The next pixel waits for `ahead`: 7 x the level
+    // less 7 x the channel, taken from a table, is one step from the chosen entry.
+    std::int16_t pass(int level, int channel, int sevenChannel)
     {
+        const int e = level - channel;
         const auto finished = std::int16_t(below + 3 * e);
         below = belowAhead + 5 * e;
         belowAhead = e;
-        ahead = 7 * e;
+        ahead = 7 * level - sevenChannel;
         return finished;
     }
 };
@@ -59,7 +62,7 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
 {
     if (!Target.Bits || !Source.Bits)
         return false;
-    const NearestEntry nearest(Target.PaletteHandle);
+    NearestEntry nearest(Target.PaletteHandle);
     const int W = DibWidth(Source);
     const int H = DibHeight(Source);
     const int bits = DibBitCount(Source);
@@ -76,12 +79,12 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
     }
     if (!nearest.Valid() || !ErrRowA || !ErrRowB)
         return false;
-    // The entries as the target's record holds them, blue, green, red: the errors are measured
-    // against these.
-    std::array<std::array<int, 3>, 256> entry{};
+    // The entries as the target's record holds them, blue, green, red, and 7 x each: the errors
+    // are measured against these.
+    std::array<std::array<int, 6>, 256> entry{};
     for (std::size_t k = 0; k < entry.size(); ++k) {
         const gdi::PALETTEENTRY& e = Target.LogPalette.palPalEntry[k];
-        entry[k] = {e.peBlue, e.peGreen, e.peRed};
+        entry[k] = {e.peBlue, e.peGreen, e.peRed, 7 * e.peBlue, 7 * e.peGreen, 7 * e.peRed};
     }
 
     progress(0);
@@ -110,11 +113,11 @@ bool FloydSteinbergDither(TDib Source, TDib Target, const zelbrix::Progress& pro
             const int r = red.level(colour[2], sums[2]);
             const int index = nearest(r, g, b);
             indices[std::size_t(x)] = std::uint8_t(index);
-            const std::array<int, 3>& chosen = entry[std::size_t(index)];
+            const std::array<int, 6>& chosen = entry[std::size_t(index)];
             Cell& behind = next[W + 2 - i];
-            behind[0] = blue.pass(b - chosen[0]);
-            behind[1] = green.pass(g - chosen[1]);
-            behind[2] = red.pass(r - chosen[2]);
+            behind[0] = blue.pass(b, chosen[0], chosen[3]);
+            behind[1] = green.pass(g, chosen[1], chosen[4]);
+            behind[2] = red.pass(r, chosen[2], chosen[5]);
         }
         next[1] = {std::int16_t(blue.below), std::int16_t(green.below), std::int16_t(red.below)};
         next[0] = {std::int16_t(blue.belowAhead), std::int16_t(green.belowAhead), std::int16_t(red.belowAhead)};

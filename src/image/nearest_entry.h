@@ -3,9 +3,12 @@
 // gdi::GetNearestPaletteIndex answers (squared RGB distance, the lowest of equally near
 // indices), but without a pass over all entries per colour: the colour cube is cut into
 // 32 x 32 x 32 cells, and each cell keeps only the entries that can be nearest to some colour
-// in it, nearest to the cell first, so that a search stops as soon as the rest are farther.
-// The reductions ask it once per pixel of pictures of millions of pixels.
+// in it. The first colour asked in a cell fills the cell's table, the answer for each of its
+// 8 x 8 x 8 colours, so that every later colour of the cell costs one load. The reductions ask
+// it once per pixel of pictures of millions of pixels, and the error diffusion waits for each
+// answer before the next pixel: the table's short path is what sets its pace.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/gdi_types.h"
@@ -18,42 +21,33 @@ public:
     bool Valid() const { return !entries_.empty(); }
     const gdi::PALETTEENTRY& Entry(int index) const { return entries_[std::size_t(index)]; }
 
-    int operator()(int red, int green, int blue) const
+    int operator()(int red, int green, int blue)
     {
         const int cell = (red >> kShift) << (2 * kBits) | (green >> kShift) << kBits | (blue >> kShift);
-        const Candidate* c = candidates_.data() + cellStart_[std::size_t(cell)];
-        const Candidate* end = candidates_.data() + cellStart_[std::size_t(cell) + 1];
-        int best = c->index;
-        int bestDistance = c->distance(red, green, blue);
-        // No colour of the cell is nearer to a later candidate than its cellDistance.
-        for (++c; c != end && c->cellDistance <= bestDistance; ++c) {
-            const int d = c->distance(red, green, blue);
-            if (d < bestDistance || (d == bestDistance && c->index < best)) {
-                bestDistance = d;
-                best = c->index;
-            }
-        }
-        return best;
+        const int inCell = (red & kMask) << (2 * kShift) | (green & kMask) << kShift | (blue & kMask);
+        // The answer's address comes from the colour alone, not from a load: the test of the
+        // cell is guessed right nearly always and is off the path to the answer.
+        if (!filled_[std::size_t(cell)]) [[unlikely]]
+            fill(cell);
+        return tables_[std::size_t(cell) * kCellColours + std::size_t(inCell)];
     }
 
 private:
     static constexpr int kBits = 5;          // cells per channel: 2^kBits
     static constexpr int kShift = 8 - kBits; // a channel value's cell
+    static constexpr int kWidth = 1 << kShift; // colours per channel in a cell
+    static constexpr int kMask = kWidth - 1;
+    static constexpr int kPerChannel = 1 << kBits;
+    static constexpr int kCells = 1 << (3 * kBits);
+    static constexpr std::uint32_t kCellColours = 1u << (3 * kShift);
 
-    struct Candidate {
-        std::uint8_t red, green, blue, index;
-        std::int32_t cellDistance; // squared distance to the nearest colour of the cell
-
-        int distance(int r, int g, int b) const
-        {
-            const int dr = red - r;
-            const int dg = green - g;
-            const int db = blue - b;
-            return dr * dr + dg * dg + db * db;
-        }
-    };
+    // Fills the cell's table.
+    void fill(int cell);
 
     std::vector<gdi::PALETTEENTRY> entries_;
     std::vector<std::uint32_t> cellStart_; // offsets into candidates_, one per cell and one more
-    std::vector<Candidate> candidates_;    // per cell, by cellDistance, then index
+    std::vector<std::uint8_t> candidates_; // per cell, indices ascending
+    std::vector<std::uint8_t> filled_;     // per cell, whether its table holds its answers
+    // A table per cell, filled on first use; pages that no filled table reaches stay untouched.
+    std::unique_ptr<std::uint8_t[]> tables_;
 };

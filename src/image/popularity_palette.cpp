@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "image/dib_access.h"
@@ -57,30 +58,79 @@ bool PopularityPalette(TDib Picture, int Count, int Shift, PopularColourList& Po
 
     const int width = DibWidth(Picture);
     const int height = DibHeight(Picture);
-    const bool direct = DibBitCount(Picture) == 24;
+    const gdi::PALETTEENTRY* palette = Picture.LogPalette.palPalEntry;
     std::uint16_t* counts = ColourCounts.get();
-    for (int r = 0; r < height; ++r) {
-        progress(zelbrix::rowPercent(r, height));
-        const std::uint8_t* row = Picture.Bits + std::int64_t(r) * Picture.BytesPerLine;
-        for (int x = 0; x < width; ++x) {
-            int red, green, blue;
-            if (direct) {
-                blue = row[3 * x];
-                green = row[3 * x + 1];
-                red = row[3 * x + 2];
-            } else {
-                const gdi::PALETTEENTRY& e = Picture.LogPalette.palPalEntry[row[x]];
-                red = e.peRed;
-                green = e.peGreen;
-                blue = e.peBlue;
-            }
-            const int key = (red >> Shift) * 1024 + (green >> Shift) * 32 + (blue >> Shift);
-            if (counts[key] == 65535)
-                for (int k = 0; k < kKeys; ++k)
-                    counts[k] = std::uint16_t(counts[k] >> 1);
-            ++counts[key];
+    // The pixel's key; `direct` as a type, so that each kind of picture gets its own loops.
+    const auto key = [palette, Shift](auto direct, const std::uint8_t* row, int x) {
+        int red, green, blue;
+        if constexpr (decltype(direct)::value) {
+            blue = row[3 * x];
+            green = row[3 * x + 1];
+            red = row[3 * x + 2];
+        } else {
+            red = palette[row[x]].peRed;
+            green = palette[row[x]].peGreen;
+            blue = palette[row[x]].peBlue;
         }
-    }
+        return (red >> Shift) * 1024 + (green >> Shift) * 32 + (blue >> Shift);
+    };
+    // A run of one key is added at once, rather than the count being read back right after
+    // each pixel's write: within a run only that key's count moves, so the run reaches a
+    // halving exactly where its pixels one by one would.
+    const auto add = [counts](int k, int run) {
+        if (counts[k] + run <= 65535) {
+            counts[k] = std::uint16_t(counts[k] + run);
+            return;
+        }
+        for (; run > 0; --run) {
+            if (counts[k] == 65535)
+                for (int c = 0; c < kKeys; ++c)
+                    counts[c] = std::uint16_t(counts[c] >> 1);
+            ++counts[k];
+        }
+    };
+    // Runs pay where they are long, as in smooth pictures; in noisy ones a missed guess at
+    // each run's end costs more than the pixel's own count. A row is counted the way that the
+    // row before it favours.
+    const auto countRows = [&](auto direct) {
+        bool longRuns = true;
+        for (int r = 0; r < height; ++r) {
+            progress(zelbrix::rowPercent(r, height));
+            const std::uint8_t* row = Picture.Bits + std::int64_t(r) * Picture.BytesPerLine;
+            if (width == 0)
+                continue;
+            int runKey = key(direct, row, 0), runs = 0;
+            if (longRuns) {
+                int run = 0;
+                for (int x = 0; x < width; ++x) {
+                    const int k = key(direct, row, x);
+                    if (k != runKey) {
+                        add(runKey, run);
+                        runKey = k;
+                        run = 0;
+                        ++runs;
+                    }
+                    ++run;
+                }
+                add(runKey, run);
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    const int k = key(direct, row, x);
+                    runs += k != runKey;
+                    runKey = k;
+                    if (counts[k] == 65535)
+                        add(k, 1);
+                    else
+                        ++counts[k];
+                }
+            }
+            longRuns = runs < width / 4;
+        }
+    };
+    if (DibBitCount(Picture) == 24)
+        countRows(std::true_type{});
+    else
+        countRows(std::false_type{});
 
     SortHistogram(counts, ColourKeys.get(), 0, kKeys - 1);
     for (int k = 0; k < Count; ++k) {

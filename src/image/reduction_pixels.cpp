@@ -43,7 +43,7 @@ void WeightedThreshold(TDib source, TDib target, const zelbrix::Progress& progre
 
 bool NearestEntryFill(TDib source, TDib target, const zelbrix::Progress& progress)
 {
-    const NearestEntry nearest(target.PaletteHandle);
+    NearestEntry nearest(target.PaletteHandle);
     if (!nearest.Valid())
         return false;
     const int width = DibWidth(source);

@@ -53,6 +53,17 @@ std::vector<gdi::PALETTEENTRY> crowded(unsigned seed)
     return out;
 }
 
+// An optimised palette as the popularity count makes it: every channel a multiple of 16, so that
+// the colours halfway between two levels tie, and a cell's lowest colours stand on the ties.
+std::vector<gdi::PALETTEENTRY> onTheSixteenGrid(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<gdi::PALETTEENTRY> out;
+    for (int i = 0; i < 256; ++i)
+        out.push_back({gdi::BYTE(16 * (random() % 16)), gdi::BYTE(16 * (random() % 16)), gdi::BYTE(16 * (random() % 16)), 0});
+    return out;
+}
+
 class NearestEntryAgrees : public ::testing::TestWithParam<PaletteCase> {};
 
 TEST_P(NearestEntryAgrees, WithGetNearestPaletteIndex)
@@ -63,7 +74,7 @@ TEST_P(NearestEntryAgrees, WithGetNearestPaletteIndex)
     log.palNumEntries = gdi::WORD(entries.size());
     std::copy(entries.begin(), entries.end(), log.palPalEntry);
     const gdi::HPALETTE palette = gdi::CreatePalette(&log);
-    const NearestEntry nearest(palette);
+    NearestEntry nearest(palette);
     ASSERT_TRUE(nearest.Valid());
 
     const auto check = [&](int r, int g, int b) {
@@ -88,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, NearestEntryAgrees,
                          ::testing::Values(PaletteCase{fromTable(HalftonePalette)}, PaletteCase{fromTable(StdPalette16)},
                                            PaletteCase{{{0, 0, 0, 0}, {255, 255, 255, 0}}},
                                            PaletteCase{randomWithRepeats(256, 1)}, PaletteCase{randomWithRepeats(16, 2)},
-                                           PaletteCase{crowded(3)},
+                                           PaletteCase{crowded(3)}, PaletteCase{onTheSixteenGrid(4)},
                                            PaletteCase{std::vector<gdi::PALETTEENTRY>(256, {9, 9, 9, 0})}),
                          testsupport::CaseNumber());
 

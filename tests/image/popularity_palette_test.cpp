@@ -9,6 +9,7 @@
 #include "image/depth_test_pictures.h"
 #include "image/httables.h"
 #include "image/popularity_palette.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -118,6 +119,82 @@ TEST(PopularityPalette, EightBitPicturesCountTheirPaletteColours)
     EXPECT_EQ(popular[2], (Rgb{96, 96, 96}));
     deldib(picture);
 }
+
+// The count written out pixel by pixel, stored rows from the bottom, with the halving at 65535.
+PopularColourList referencePopularity(const TDib& picture, int count, int shift)
+{
+    std::vector<std::uint16_t> counts(32768, 0), keys(32768);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        keys[k] = std::uint16_t(k);
+    const int w = picture.BitmapInfo->bmiHeader.biWidth;
+    const int h = picture.BitmapInfo->bmiHeader.biHeight;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = depth_test::shownColour(picture, x, y);
+            const std::size_t key = std::size_t((c[0] >> shift) * 1024 + (c[1] >> shift) * 32 + (c[2] >> shift));
+            if (counts[key] == 65535)
+                for (std::uint16_t& n : counts)
+                    n = std::uint16_t(n >> 1);
+            ++counts[key];
+        }
+    SortHistogram(counts.data(), keys.data(), 0, 32767);
+    PopularColourList out{};
+    for (int k = 0; k < count; ++k) {
+        const int key = keys[std::size_t(32767 - k)];
+        out[std::size_t(k)] = {std::uint8_t((key >> 10) << shift), std::uint8_t(((key >> 5) & 31) << shift),
+                               std::uint8_t((key & 31) << shift)};
+    }
+    return out;
+}
+
+// Pictures whose counts pass 65535 many times: a dominant colour in long runs (halving in the
+// middle of a run), as single pixels among noise, and rows that change from one kind to the
+// other, so that a row is counted the other way than the one before it.
+enum class Rows { LongRuns, Noise, Alternating };
+
+struct HalvingCase {
+    Rows rows;
+    int bits;
+};
+
+// Colour index of pixel (x, y) among 48 colours, 0 the dominant one.
+int colourAt(Rows rows, int x, int y, std::mt19937& random)
+{
+    const bool runs = rows == Rows::LongRuns || (rows == Rows::Alternating && (y / 3) % 2 == 0);
+    if (runs)
+        return (x + 13 * y) % 700 < 500 ? 0 : 1 + (x / 37 + y) % 47;
+    return random() % 10 < 7 ? 0 : 1 + int(random() % 47);
+}
+
+class PopularityHalving : public ::testing::TestWithParam<HalvingCase> {};
+
+TEST_P(PopularityHalving, CountsAsPixelByPixel)
+{
+    const HalvingCase c = GetParam();
+    std::mt19937 random(8);
+    std::vector<Rgb> colours = {{200, 100, 50}};
+    for (int i = 1; i < 48; ++i)
+        colours.push_back({std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())});
+    const int w = 1500, h = 300;
+    TDib picture = c.bits == 8 ? depth_test::makePaletted(w, h, 8, colours) : depth_test::makeDirect(w, h, {0, 0, 0});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = colourAt(c.rows, x, y, random);
+            setpixel(picture, x, y, c.bits == 8 ? std::uint32_t(i) : depth_test::packed(colours[std::size_t(i)]));
+        }
+    for (const auto& [count, shift] : {std::pair{256, 4}, std::pair{16, 5}}) {
+        PopularColourList popular{};
+        ASSERT_TRUE(PopularityPalette(picture, count, shift, popular, ignore));
+        EXPECT_EQ(popular, referencePopularity(picture, count, shift)) << count << " colours";
+    }
+    deldib(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PopularityHalving,
+                         ::testing::Values(HalvingCase{Rows::LongRuns, 24}, HalvingCase{Rows::Noise, 24},
+                                           HalvingCase{Rows::Alternating, 24}, HalvingCase{Rows::LongRuns, 8},
+                                           HalvingCase{Rows::Alternating, 8}),
+                         testsupport::CaseNumber());
 
 TEST(PopularityPalette, WindowsColoursStayAroundTheCountedOnes)
 {

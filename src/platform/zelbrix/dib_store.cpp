@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
-#include <sys/mman.h>
 #include <unordered_map>
+
+#include "platform/zelbrix/huge_pages.h"
 
 namespace zelbrix {
 
@@ -29,17 +30,6 @@ Store& store()
 
 constexpr std::size_t kHeaderBytes = sizeof(gdi::BITMAPINFOHEADER) + 256 * sizeof(gdi::RGBQUAD);
 
-// Large pixel memory asks for huge pages: a loader's first touch of a picture page by page can
-// cost more than decoding it.
-void preferHugePages(void* memory, std::size_t size)
-{
-    constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + kHuge - 1) & ~(kHuge - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + size) & ~(kHuge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
 } // namespace
 
 DibMemory allocateDib(std::int64_t imageSize)
@@ -53,7 +43,8 @@ DibMemory allocateDib(std::int64_t imageSize)
         std::free(pixels);
         return {};
     }
-    preferHugePages(pixels, std::size_t(imageSize));
+    // A loader's first touch of a picture page by page can cost more than decoding it.
+    PreferHugePages(pixels, std::size_t(imageSize));
     Store& s = store();
     std::lock_guard lock(s.mutex);
     std::uint32_t handle = s.next;
