@@ -84,7 +84,8 @@ void BM_FloydSteinbergDither(benchmark::State& state)
 }
 BENCHMARK(BM_FloydSteinbergDither)->Unit(benchmark::kMillisecond);
 
-// ImageMagick runs under the policy in bench/imagemagick, whose limits hold the photo in memory.
+// ImageMagick runs under the repository's policy (scripts/imagemagick), whose limits hold the
+// photo in memory.
 void BM_ReduceFloydSteinbergOptimisedAgainstImageMagick(benchmark::State& state)
 {
     anchor::ScratchDir dir;
@@ -100,7 +101,7 @@ void BM_ReduceFloydSteinbergOptimisedAgainstImageMagick(benchmark::State& state)
             deldib(reduced);
         },
         {anchor::kConvert, in, "-colors", "256", out}, {anchor::kConvert, in, out},
-        {"MAGICK_CONFIGURE_PATH=" MV_SOURCE_DIR "/bench/imagemagick", "OMP_NUM_THREADS=1"});
+        {"MAGICK_CONFIGURE_PATH=" MV_SOURCE_DIR "/scripts/imagemagick", "OMP_NUM_THREADS=1"});
 }
 BENCHMARK(BM_ReduceFloydSteinbergOptimisedAgainstImageMagick)
     ->Unit(benchmark::kMillisecond)
