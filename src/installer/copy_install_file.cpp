@@ -3,6 +3,7 @@
 #include "installer/install_paths.h"
 #include "installer/replacing_file.h"
 #include "installer/folder_root.h"
+#include "platform/files/read_all.h"
 #include "platform/files/write_all.h"
 
 #include <cerrno>
@@ -24,23 +25,6 @@ bool MayReplace(int folder, const QByteArray& leaf, const struct stat& source)
     if (S_ISDIR(there.st_mode) || (there.st_dev == source.st_dev && there.st_ino == source.st_ino))
         return false;
     return !S_ISREG(there.st_mode) || ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) == 0;
-}
-
-// Fills the buffer as far as the file goes; -1 on a read error.
-ssize_t ReadChunk(int fd, char* buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += std::size_t(n);
-    }
-    return ssize_t(done);
 }
 
 // Shows the file's bar, and lets the view handle its messages, at the end of every 2048-byte
@@ -84,7 +68,7 @@ bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& coun
     const std::unique_ptr<char[]> buffer(new char[kCopyChunkSize]);
     std::int64_t copied = 0;
     for (;;) {
-        const ssize_t n = ReadChunk(source, buffer.get(), kCopyChunkSize);
+        const ssize_t n = files::readAll(source, buffer.get(), kCopyChunkSize);
         if (n < 0)
             return false;
         counters.TotalCopied += n;

@@ -4,6 +4,7 @@
 #include <new>
 #include <sys/stat.h>
 
+#include "platform/files/read_all.h"
 #include "platform/files/regular_file.h"
 
 namespace files {
@@ -26,16 +27,10 @@ ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
     if (!file.data)
         return result;
     // A file that shrinks meanwhile is taken as far as it goes.
-    while (file.size < size) {
-        const ssize_t n = ::read(fd.get(), file.data.get() + file.size, size - file.size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return result;
-        if (n == 0)
-            break;
-        file.size += std::size_t(n);
-    }
+    const ssize_t read = readAll(fd.get(), file.data.get(), size);
+    if (read < 0)
+        return result;
+    file.size = std::size_t(read);
     result.status = ReadStatus::Read;
     result.file = std::move(file);
     return result;
