@@ -85,7 +85,7 @@ NearestEntry::NearestEntry(gdi::HPALETTE palette)
     if (!tables_)
         entries_.clear();
     else
-        zelbrix::PreferHugePages(tables_.get(), std::size_t(kCells) * kCellColours);
+        zelbrix::preferHugePages(tables_.get(), std::size_t(kCells) * kCellColours);
     filled_.assign(kCells, 0);
 }
 

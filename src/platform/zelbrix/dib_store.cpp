@@ -44,7 +44,7 @@ DibMemory allocateDib(std::int64_t imageSize)
         return {};
     }
     // A loader's first touch of a picture page by page can cost more than decoding it.
-    PreferHugePages(pixels, std::size_t(imageSize));
+    preferHugePages(pixels, std::size_t(imageSize));
     Store& s = store();
     std::lock_guard lock(s.mutex);
     std::uint32_t handle = s.next;

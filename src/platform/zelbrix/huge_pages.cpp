@@ -5,7 +5,7 @@
 
 namespace zelbrix {
 
-void PreferHugePages(void* memory, std::size_t size)
+void preferHugePages(void* memory, std::size_t size)
 {
     constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
     const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + kHuge - 1) & ~(kHuge - 1);

@@ -6,6 +6,6 @@
 namespace zelbrix {
 
 // Advises the whole 2 MB pages inside [memory, memory + size); nothing when there are none.
-void PreferHugePages(void* memory, std::size_t size);
+void preferHugePages(void* memory, std::size_t size);
 
 } // namespace zelbrix
