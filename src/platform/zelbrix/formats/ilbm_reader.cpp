@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/zelbrix/byte_reader.h"
+#include "platform/zelbrix/formats/expansion_bounds.h"
 #include "platform/zelbrix/formats/ilbm_format.h"
 #include "platform/zelbrix/formats/picture_rows.h"
 
@@ -216,11 +217,10 @@ bool readIlbm(std::span<const std::uint8_t> file, DecodeTarget& target)
     const Shape shape = shapeOf(c);
     if (!shape.bitCount || h.compression > ilbm::kByteRun1 || !dibLayout(h.width, h.height, shape.bitCount))
         return false;
-    // A body that cannot expand to the picture is refused before allocating: two ByteRun1 bytes
-    // give at most 128.
+    // A body that cannot expand to the picture is refused before allocating.
     const std::uint64_t needed = std::uint64_t(shape.rowBytes) * h.height;
     const std::uint64_t body = c.body.size();
-    if ((h.compression == ilbm::kByteRun1 ? body * 64 : body) < needed)
+    if ((h.compression == ilbm::kByteRun1 ? body * kMostUnpackedPerByte : body) < needed)
         return false;
     gdi::RGBQUAD palette[256] = {};
     const int colours = shape.bitCount == 24 && !shape.ham ? 0 : paletteOf(c, shape, palette);

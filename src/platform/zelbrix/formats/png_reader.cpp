@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include "platform/zelbrix/formats/expansion_bounds.h"
 #include "platform/zelbrix/formats/picture_rows.h"
 #include "platform/zelbrix/formats/png_format.h"
 
@@ -107,11 +108,11 @@ bool readHeader(png_structp png, png_infop info, MemoryInput& input, Header& hea
     png_read_info(png, info);
     header.width = int(png_get_image_width(png, info));
     header.height = int(png_get_image_height(png, info));
-    // The pixels are deflated into the rest of the file, and deflate gives at most 1032 bytes for
-    // one: refused before allocating when that is too little.
+    // The pixels are deflated into the rest of the file: refused before allocating when that is
+    // too little even at deflate's highest ratio.
     const std::uint64_t pixelBits = std::uint64_t(header.width) * std::uint64_t(header.height) *
                                     png_get_channels(png, info) * png_get_bit_depth(png, info);
-    if (pixelBits / 8 > std::uint64_t(input.file.size() - input.pos) * 1032)
+    if (pixelBits / 8 > std::uint64_t(input.file.size() - input.pos) * kMostInflatedPerByte)
         return false;
     header.shape = prepare(png, info, header.palette);
     png_read_update_info(png, info);

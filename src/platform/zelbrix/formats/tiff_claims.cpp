@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/zelbrix/byte_reader.h"
+#include "platform/zelbrix/formats/expansion_bounds.h"
 
 namespace zelbrix {
 namespace {
@@ -69,13 +70,11 @@ std::optional<std::uint64_t> mostDecodedBytes(std::uint16_t compression, std::ui
 {
     switch (compression) {
     case COMPRESSION_NONE: return stored;
-    // Two bytes repeat one byte at most 128 times.
-    case COMPRESSION_PACKBITS: return stored * 64;
+    case COMPRESSION_PACKBITS: return stored * kMostUnpackedPerByte;
     // Each code takes at least 9 bits and gives one string from a table of a few thousand codes.
     case COMPRESSION_LZW: return stored * 8192;
-    // Two bits (a length code and a distance code) copy at most 258 bytes.
     case COMPRESSION_ADOBE_DEFLATE:
-    case COMPRESSION_DEFLATE: return stored * 1032;
+    case COMPRESSION_DEFLATE: return stored * kMostInflatedPerByte;
     default: return std::nullopt;
     }
 }
