@@ -21,13 +21,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
-extern char** environ;
+#include "anchor_tool.h"
 
 namespace {
 
@@ -118,35 +116,19 @@ void PrepareTarget(const QString& target, bool withSubfolders)
     ::sync();
 }
 
-double Seconds(const timeval& t)
+// cp -a of the distribution's files into the target; its CPU time as a child.
+double CpA(bool large, const QString& target)
 {
-    return double(t.tv_sec) + 1e-6 * double(t.tv_usec);
-}
-
-double CpuSeconds(int who)
-{
-    rusage use{};
-    ::getrusage(who, &use);
-    return Seconds(use.ru_utime) + Seconds(use.ru_stime);
-}
-
-void RunCpA(bool large, const QString& target)
-{
-    std::vector<QByteArray> args{"cp", "-a"};
+    std::vector<std::string> command{"/usr/bin/cp", "-a"};
     if (large)
-        args.push_back(QFile::encodeName(data->Dist() + "/gross.bin"));
+        command.push_back(QFile::encodeName(data->Dist() + "/gross.bin").toStdString());
     for (int folder = 0; !large && folder < 10; ++folder)
-        args.push_back(QFile::encodeName(data->Dist() + QString("/klein%1").arg(folder)));
-    args.push_back(QFile::encodeName(target + "/"));
-    std::vector<char*> argv;
-    for (QByteArray& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    if (::posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0 || ::waitpid(pid, &status, 0) != pid
-        || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        command.push_back(QFile::encodeName(data->Dist() + QString("/klein%1").arg(folder)).toStdString());
+    command.push_back(QFile::encodeName(target + "/").toStdString());
+    const double seconds = anchor::childCpuSeconds(command);
+    if (seconds < 0)
         std::abort();
+    return seconds;
 }
 
 struct Comparison {
@@ -168,19 +150,17 @@ void BM_InstallAgainstCpA(benchmark::State& state)
     for (auto _ : state) {
         // Which of the two goes first alternates, so that neither always finds the other's traces.
         double ours = 0;
-        double anchor = 0;
+        double cpA = 0;
         const auto runOurs = [&] {
             PrepareTarget(data->Target(), !large);
-            const double start = CpuSeconds(RUSAGE_SELF);
+            const double start = anchor::processCpuSeconds();
             for (const auto& list : lists)
                 quillset::RunInstallation(data->Dist(), data->Target(), list, view, conversation);
-            ours = CpuSeconds(RUSAGE_SELF) - start;
+            ours = anchor::processCpuSeconds() - start;
         };
         const auto runAnchor = [&] {
             PrepareTarget(data->AnchorTarget(), false);
-            const double start = CpuSeconds(RUSAGE_CHILDREN);
-            RunCpA(large, data->AnchorTarget());
-            anchor = CpuSeconds(RUSAGE_CHILDREN) - start;
+            cpA = CpA(large, data->AnchorTarget());
         };
         if (anchorFirst)
             runAnchor();
@@ -191,7 +171,7 @@ void BM_InstallAgainstCpA(benchmark::State& state)
 
         state.SetIterationTime(ours);
         comparison.ours = std::min(comparison.ours, ours);
-        comparison.anchor = std::min(comparison.anchor, anchor);
+        comparison.anchor = std::min(comparison.anchor, cpA);
     }
     state.counters["cp_a_cpu_ms"] = comparison.anchor * 1e3;
     state.counters["ratio"] = comparison.ours / comparison.anchor;
