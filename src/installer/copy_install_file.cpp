@@ -1,8 +1,7 @@
 #include "installer/copy_install_file.h"
 
-#include "installer/install_paths.h"
-#include "installer/replacing_file.h"
 #include "installer/folder_root.h"
+#include "installer/replacing_file.h"
 #include "platform/files/read_all.h"
 #include "platform/files/write_all.h"
 

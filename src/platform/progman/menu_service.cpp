@@ -1,12 +1,12 @@
 #include "platform/progman/menu_service.h"
 
+#include "platform/files/replace_file.h"
 #include "platform/progman/desktop_entry.h"
 #include "platform/progman/progman_command.h"
-#include "platform/files/replace_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 namespace progman {
 
