@@ -5,6 +5,9 @@
 // Tools that are not installed are skipped; nothing here ever fails a build or a run.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -32,33 +35,15 @@ inline bool installed(const std::string& path)
 // A fresh directory for the tool's files, removed with its files at the end.
 class ScratchDir {
 public:
-    ScratchDir()
+    bool ok() const { return dir_.isValid(); }
+    // A file in the directory.
+    std::string file(const std::string& name) const
     {
-        std::string pattern = "/tmp/murvel-anchor-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~ScratchDir()
-    {
-        for (const std::string& f : files_)
-            std::remove(f.c_str());
-        if (!path_.empty())
-            rmdir(path_.c_str());
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    bool ok() const { return !path_.empty(); }
-    // A file in the directory, removed with it.
-    std::string file(const std::string& name)
-    {
-        files_.push_back(path_ + "/" + name);
-        return files_.back();
+        return QFile::encodeName(dir_.filePath(QString::fromStdString(name))).toStdString();
     }
 
 private:
-    std::string path_;
-    std::vector<std::string> files_;
+    QTemporaryDir dir_{QStringLiteral("/tmp/murvel-anchor-XXXXXX")};
 };
 
 // A 24-bit picture as a binary PPM file, top row first.
