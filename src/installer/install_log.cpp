@@ -139,8 +139,7 @@ bool ReadInstallLog()
     const files::ReadResult list = files::readWholeFile("Install.log", kMaxListBytes);
     if (list.status != files::ReadStatus::Read)
         return false;
-    const auto bytes = list.file.bytes();
-    return ParseInstallLog(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), InstallLog());
+    return ParseInstallLog(list.file.text(), InstallLog());
 }
 
 } // namespace quillset

@@ -45,4 +45,9 @@ bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data)
     return ok;
 }
 
+bool writeFileReplacing(const char* path, std::string_view text)
+{
+    return writeFileReplacing(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
 } // namespace files

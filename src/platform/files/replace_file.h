@@ -5,6 +5,7 @@
 // of one.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace files {
 
@@ -13,5 +14,7 @@ namespace files {
 // file there may not be written. The new file
 // gets the old one's permissions, or those of a freshly created file.
 bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data);
+// The same for a text's bytes.
+bool writeFileReplacing(const char* path, std::string_view text);
 
 } // namespace files

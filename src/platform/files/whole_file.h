@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace files {
 
@@ -13,6 +14,8 @@ struct FileBytes {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
     std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
+    // The same bytes as characters, for the files that hold text.
+    std::string_view text() const { return {reinterpret_cast<const char*>(data.get()), size}; }
 };
 
 enum class ReadStatus {

@@ -27,7 +27,7 @@ bool WriteFile(const QString& folder, const QString& name, const QString& conten
         return false;
     const QByteArray bytes = content.toUtf8();
     return files::writeFileReplacing(QFile::encodeName(folder + u'/' + name).constData(),
-                                     {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+                                     std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 QString Category(const QString& groupId)

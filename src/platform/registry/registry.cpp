@@ -34,8 +34,8 @@ std::optional<Sections> readStore()
         return Sections{};
     if (store.status != files::ReadStatus::Read)
         return std::nullopt;
-    const auto bytes = store.file.bytes();
-    return ParseIni(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    const std::string_view text = store.file.text();
+    return ParseIni(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ bool WriteKey(const QString& key, const Values& values)
         return false;
     const QByteArray text = FormatIni(sections).toUtf8();
     return files::writeFileReplacing(QFile::encodeName(path).constData(),
-                                     {reinterpret_cast<const std::uint8_t*>(text.constData()), std::size_t(text.size())});
+                                     std::string_view(text.constData(), std::size_t(text.size())));
 }
 
 } // namespace registry
