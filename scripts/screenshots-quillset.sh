@@ -24,9 +24,11 @@ done
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
+. scripts/virtual-display.sh
 finish() {
   local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_virtual_display
   # What Quillset said, when a step went wrong.
   [ "$status" -eq 0 ] || cat "$work/quillset.log" >&2 2>/dev/null || true
   rm -rf "$work"
@@ -34,19 +36,7 @@ finish() {
 trap finish EXIT
 trap "exit 1" INT TERM HUP PIPE
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  case $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) in *window*) break ;; esac
-  sleep 0.1
-done
-# The window manager names itself before it has taken over the screen: a window mapped in between
-# may never show.
-sleep 1
+start_virtual_display 1024x768x24
 
 # Waits for the window titled exactly $1 and prints its id. A search can fail when another window
 # goes away while it looks, so it is asked again.
