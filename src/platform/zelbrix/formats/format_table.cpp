@@ -1,7 +1,8 @@
 // The file formats the library knows. Adding a format is its #include and one line per file
 // extension in kFormats; the save filter takes the lines whose extension it lists.
 #include <array>
-#include <string>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "platform/zelbrix/codec.h"
@@ -19,7 +20,7 @@ namespace zelbrix {
 namespace {
 
 // In the order of the open filter; a format with several extensions has a line for each.
-const Format kFormats[] = {
+constexpr Format kFormats[] = {
     {".bmp", "Windows-Bitmap", bmp::sniff, bmp::read, bmp::writeBmp},
     {".dib", "Geräteunabhängige Bitmap", bmp::sniff, bmp::read, bmp::writeBmp},
     {".gif", "CompuServe GIF", sniffGif, readGif, writeGif},
@@ -35,38 +36,35 @@ const Format kFormats[] = {
 };
 
 // The save filter's entries: format code = position + 3. The programs rely on this order.
-constexpr std::array<const char*, 11> kSaveOrder = {
+constexpr std::array<std::string_view, 11> kSaveOrder = {
     ".bmp", ".dib", ".gif", ".iff", ".jif", ".jpg", ".lbm", ".pcx", ".rle", ".tga", ".tif",
 };
 
-const Format* findFormat(const std::string& extension)
+constexpr std::size_t formatIndex(std::string_view extension)
 {
-    for (const Format& f : kFormats)
-        if (extension == f.extension)
-            return &f;
-    return nullptr;
+    std::size_t i = 0;
+    while (i < std::size(kFormats) && extension != kFormats[i].extension)
+        ++i;
+    return i;
 }
+
+constexpr bool everySaveExtensionWritten()
+{
+    for (std::string_view ext : kSaveOrder)
+        if (formatIndex(ext) == std::size(kFormats) || !kFormats[formatIndex(ext)].write)
+            return false;
+    return true;
+}
+static_assert(everySaveExtensionWritten(), "every extension of the save filter needs a writer");
 
 } // namespace
 
 std::span<const Format> saveFormats()
 {
-    // An extension without a line yet still holds its place; saving to it fails.
     static const std::vector<Format> list = [] {
-        static std::array<std::string, kSaveOrder.size()> fallbackNames;
         std::vector<Format> out;
-        for (std::size_t i = 0; i < kSaveOrder.size(); ++i) {
-            const char* ext = kSaveOrder[i];
-            if (const Format* f = findFormat(ext)) {
-                out.push_back(*f);
-                continue;
-            }
-            std::string name;
-            for (const char* c = ext + 1; *c; ++c)
-                name += char(std::toupper(static_cast<unsigned char>(*c)));
-            fallbackNames[i] = name + "-Datei";
-            out.push_back({ext, fallbackNames[i].c_str(), nullptr, nullptr, nullptr});
-        }
+        for (std::string_view ext : kSaveOrder)
+            out.push_back(kFormats[formatIndex(ext)]);
         return out;
     }();
     return list;
