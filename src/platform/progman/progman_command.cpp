@@ -5,34 +5,43 @@ namespace progman {
 namespace {
 
 // A lone argument: a quoted text with nothing but blanks around it, or an unquoted one that
-// holds no quote.
+// holds no quote. A quoted text is all that stands between its first and its last quote, quotes
+// inside included: where one argument stands alone, that can mean nothing else.
 std::optional<QString> Argument(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.startsWith(u'"')) {
         if (trimmed.size() < 2 || !trimmed.endsWith(u'"'))
             return std::nullopt;
-        const QStringView inner = trimmed.mid(1, trimmed.size() - 2);
-        if (inner.contains(u'"'))
-            return std::nullopt;
-        return inner.toString();
+        return trimmed.mid(1, trimmed.size() - 2).toString();
     }
     if (trimmed.contains(u'"'))
         return std::nullopt;
     return trimmed.toString();
 }
 
-// The first comma outside quotes, or -1.
-qsizetype FirstTopLevelComma(QStringView text)
+constexpr qsizetype kNoComma = -1;
+constexpr qsizetype kAmbiguous = -2;
+
+// The comma after a quoted command line: one that follows, past blanks, a quote other than the
+// opening one. A command line may hold quotes and commas and a title holds anything, so when
+// such a comma stands twice either could end the command line, and neither is guessed.
+qsizetype QuotedCommandLineEnd(QStringView arguments)
 {
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'"')
-            quoted = !quoted;
-        else if (text[i] == u',' && !quoted)
-            return i;
+    const qsizetype open = arguments.indexOf(u'"');
+    qsizetype lastMark = open; // the last character that is no blank
+    qsizetype end = kNoComma;
+    for (qsizetype i = open + 1; i < arguments.size(); ++i) {
+        const QChar c = arguments[i];
+        if (c == u',' && lastMark > open && arguments[lastMark] == u'"') {
+            if (end != kNoComma)
+                return kAmbiguous;
+            end = i;
+        }
+        if (!c.isSpace())
+            lastMark = i;
     }
-    return -1;
+    return end;
 }
 
 } // namespace
@@ -57,7 +66,10 @@ std::optional<ProgManCommand> ParseProgManCommand(const QString& text)
         return CreateGroupCommand{*group};
     }
     if (name.compare(QLatin1String("AddItem"), Qt::CaseInsensitive) == 0) {
-        const qsizetype comma = FirstTopLevelComma(arguments);
+        const qsizetype comma =
+            arguments.trimmed().startsWith(u'"') ? QuotedCommandLineEnd(arguments) : arguments.indexOf(u',');
+        if (comma == kAmbiguous)
+            return std::nullopt;
         const std::optional<QString> commandLine = Argument(comma < 0 ? arguments : arguments.first(comma));
         if (!commandLine || commandLine->isEmpty())
             return std::nullopt;

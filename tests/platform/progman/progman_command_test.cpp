@@ -19,6 +19,23 @@ TEST(ProgManCommand, CreateGroupQuotedOrNot)
     }
 }
 
+// A group has one argument, so its quotes are the outer two, whatever stands between them.
+TEST(ProgManCommand, GroupNameIsAllBetweenTheOuterQuotes)
+{
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    for (const Case& c : {Case{"[CreateGroup(\"Murvello \"Pro\"\")]", "Murvello \"Pro\""},
+                          Case{"[CreateGroup(\"\"Zitat\"\")]", "\"Zitat\""},
+                          Case{"[CreateGroup(\"a\")]b, (c) [d]\\\")]", "a\")]b, (c) [d]\\"},
+                          Case{"[CreateGroup(\"\"\"\")]", "\"\""}}) {
+        const auto command = ParseProgManCommand(QString::fromUtf8(c.text));
+        ASSERT_TRUE(command && std::holds_alternative<CreateGroupCommand>(*command)) << c.text;
+        EXPECT_EQ(std::get<CreateGroupCommand>(*command).name, QString::fromUtf8(c.name)) << c.text;
+    }
+}
+
 struct ItemCase {
     const char* text;
     const char* commandLine;
@@ -49,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"[AddItem(\"/p\",\"Zitat\")]", "/p", "Zitat", true},
                       ItemCase{"[AddItem(\"/p\",Sag \"hallo\")]", "/p", "Sag \"hallo\"", true},
                       ItemCase{"[AddItem(\"/p\",a)]b)]", "/p", "a)]b", true},
-                      ItemCase{"[AddItem(\"/ä/€\",Grüße)]", "/ä/€", "Grüße", true}),
+                      ItemCase{"[AddItem(\"/ä/€\",Grüße)]", "/ä/€", "Grüße", true},
+                      // A quoted command line ends at the one quote that a comma follows.
+                      ItemCase{"[AddItem(\"/opt/Sag \"hallo\".txt\",Titel)]", "/opt/Sag \"hallo\".txt", "Titel", true},
+                      ItemCase{"[AddItem(\"/opt/ende\"\",Ende)]", "/opt/ende\"", "Ende", true},
+                      ItemCase{"[AddItem(\"/opt/a,\"b (c) [d]\\e\",x\"y, (z))]", "/opt/a,\"b (c) [d]\\e", "x\"y, (z)", true},
+                      ItemCase{"[AddItem(\"/opt/zitat\" , Titel)]", "/opt/zitat", " Titel", true},
+                      ItemCase{"[AddItem(\"/opt/a\"b\")]", "/opt/a\"b", "", false}),
     testsupport::CaseNumber());
 
 TEST(ProgManCommand, MalformedCommandsParseToNothing)
@@ -61,6 +84,17 @@ TEST(ProgManCommand, MalformedCommandsParseToNothing)
         EXPECT_FALSE(ParseProgManCommand(QString::fromUtf8(text))) << text;
     }
     EXPECT_FALSE(ParseProgManCommand(QStringLiteral("[CreateGroup(\"a") + QChar(0) + QStringLiteral("b\")]")));
+}
+
+// Each of these has two quotes that a comma follows, and either could end the command line:
+// "/a" with the title "b\",c" or "/a\",b" with "c". Guessing would make an entry for another
+// file or under another name.
+TEST(ProgManCommand, ItemsWhoseCommandLineCouldEndTwiceParseToNothing)
+{
+    for (const char* text : {"[AddItem(\"/a\",b\",c)]", "[AddItem(\"/p\",Sag \"hallo\", Welt)]",
+                             "[AddItem(\"/a\" ,b\" ,c)]", "[AddItem(\"/p\",\"Eins\",\"Zwei\")]"}) {
+        EXPECT_FALSE(ParseProgManCommand(QString::fromUtf8(text))) << text;
+    }
 }
 
 } // namespace
