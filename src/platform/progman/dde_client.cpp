@@ -21,10 +21,7 @@ bool DdeClientConv::OpenLink()
 
 bool DdeClientConv::ExecuteMacro(const QString& command)
 {
-    if (!server_)
-        return false;
-    server_->Execute(topic_, command);
-    return true;
+    return server_ && server_->Execute(topic_, command);
 }
 
 void DdeClientConv::CloseLink()

@@ -1,7 +1,7 @@
 #pragma once
 // A DDE client conversation: it connects to its service when made (starting the service once
 // if nobody answers), and an unanswered service is forgotten, so that later opens do nothing
-// and commands are dropped.
+// and every command fails.
 #include <QString>
 
 namespace progman {
@@ -18,7 +18,8 @@ public:
 
     // Connects unless connected already; false when the service does not answer.
     bool OpenLink();
-    // Hands the command to the server without waiting on its outcome; false when not connected.
+    // Hands the command to the server and tells whether it was carried out: false when the server
+    // refused it or nothing is connected.
     bool ExecuteMacro(const QString& command);
     void CloseLink();
 

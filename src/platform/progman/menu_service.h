@@ -14,7 +14,7 @@ QString XdgConfigHome(); // $XDG_CONFIG_HOME, or ~/.config
 
 class MenuService : public DdeServer {
 public:
-    // Commands that do not parse, or whose files cannot be written, change nothing.
+    // Commands that do not parse, or whose files cannot be written, fail and change nothing.
     bool Execute(const QString& topic, const QString& command) override;
 
 private:

@@ -178,10 +178,11 @@ TEST_F(XdgFolders, DefaultsToTheHomeFoldersWhenUnset)
 
 struct RecordingServer : DdeServer {
     QStringList commands;
+    bool carriesOut = true;
     bool Execute(const QString& topic, const QString& command) override
     {
         commands << topic + u'|' + command;
-        return true;
+        return carriesOut;
     }
 };
 
@@ -195,6 +196,17 @@ TEST(DdeClientConvTest, ConnectsWhenMadeAndSendsToItsService)
     EXPECT_TRUE(conversation.ExecuteMacro("[CreateGroup(\"x\")]"));
     conversation.CloseLink();
     EXPECT_FALSE(conversation.ExecuteMacro("after close"));
+    EXPECT_EQ(server.commands, QStringList{"|[CreateGroup(\"x\")]"});
+    RegisterDdeServer("ProgMan", nullptr);
+}
+
+TEST(DdeClientConvTest, ExecuteFailsWhenTheServerRefuses)
+{
+    RecordingServer server;
+    server.carriesOut = false;
+    RegisterDdeServer("ProgMan", &server);
+    DdeClientConv conversation("ProgMan", "");
+    EXPECT_FALSE(conversation.ExecuteMacro("[CreateGroup(\"x\")]"));
     EXPECT_EQ(server.commands, QStringList{"|[CreateGroup(\"x\")]"});
     RegisterDdeServer("ProgMan", nullptr);
 }
