@@ -41,6 +41,9 @@ struct EventLoopView : quillset::InstallView {
             quillset::HandlePendingMessages();
     }
     void ReportCopyFailure() override { std::abort(); }
+    // No menu service answers a benchmark.
+    void ReportGroupFailure(const QString&) override {}
+    void ReportItemFailure(const QString&) override {}
 };
 
 void WriteFile(const QString& path, qint64 size)

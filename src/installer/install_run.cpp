@@ -19,9 +19,20 @@ std::span<const InstallEntry> ListedEntries(const InstallLogState& log)
     return std::span<const InstallEntry>(log.Entries).first(std::size_t(std::clamp(log.EntryCount, 0, kMaxEntries)));
 }
 
+// The conversation takes 255 characters of a command: a longer one still goes out cut, but
+// cannot make the entry as listed. One that the service would read as other texts is not sent:
+// it would make an entry under another name, or for another file.
+bool SendMenuCommand(progman::DdeClientConv& conversation, const QString& command, bool carriesTexts)
+{
+    if (!carriesTexts)
+        return false;
+    const QString sent = CutCommand(command);
+    return conversation.ExecuteMacro(sent) && sent.size() == command.size();
+}
+
 } // namespace
 
-void RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
+bool RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
                      InstallView& view, progman::DdeClientConv& conversation)
 {
     CreateTargetFolder(targetFolder);
@@ -45,13 +56,25 @@ void RunInstallation(const QString& sourceFolder, const QString& targetFolder, c
         view.HandlePendingMessages();
     }
 
+    bool menuMade = true;
     conversation.OpenLink();
-    conversation.ExecuteMacro(GroupCommand(log.GroupName));
+    const QString group = GroupCommand(log.GroupName);
+    if (!SendMenuCommand(conversation, group, CommandCarriesGroup(group, log.GroupName))) {
+        view.ReportGroupFailure(log.GroupName);
+        menuMade = false;
+    }
     for (const InstallEntry& entry : ListedEntries(log)) {
-        if (entry.ItemTitle != kNoItemTitle && IsSafeEntryFileName(entry.EntryFileName))
-            conversation.ExecuteMacro(ItemCommand(targetFolder, entry.EntryFileName, entry.ItemTitle));
+        if (entry.ItemTitle == kNoItemTitle || !IsSafeEntryFileName(entry.EntryFileName))
+            continue;
+        const QString item = ItemCommand(targetFolder, entry.EntryFileName, entry.ItemTitle);
+        const QString file = JoinInstallPath(targetFolder, entry.EntryFileName);
+        if (!SendMenuCommand(conversation, item, CommandCarriesItem(item, file, entry.ItemTitle))) {
+            view.ReportItemFailure(entry.EntryFileName);
+            menuMade = false;
+        }
     }
     conversation.CloseLink();
+    return menuMade;
 }
 
 } // namespace quillset

@@ -14,8 +14,9 @@ namespace quillset {
 
 // `sourceFolder` and `targetFolder` are the fields' texts, already without a trailing "/".
 // Entries whose names would leave either folder are refused as failed copies and get no item;
-// nothing outside the target folder is created or changed.
-void RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
+// nothing outside the target folder is created or changed. A menu group or item that is not made
+// as listed is reported on its own; the result tells whether all of the menu was made.
+bool RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
                      InstallView& view, progman::DdeClientConv& conversation);
 
 } // namespace quillset

@@ -1,5 +1,6 @@
 #pragma once
-// What the run shows while it copies: the status window, or nothing in benchmarks.
+// What the run shows while it copies and makes the menu: the status window, or nothing in
+// benchmarks.
 #include <QString>
 
 namespace quillset {
@@ -14,6 +15,9 @@ public:
     virtual void HandlePendingMessages() = 0;
     // The modal message for one file that could not be copied.
     virtual void ReportCopyFailure() = 0;
+    // The modal messages for the menu group, or the item of one listed file, that was not made.
+    virtual void ReportGroupFailure(const QString& groupName) = 0;
+    virtual void ReportItemFailure(const QString& entryFileName) = 0;
 };
 
 } // namespace quillset

@@ -1,18 +1,33 @@
 #include "installer/progman_commands.h"
 
 #include "installer/install_paths.h"
+#include "platform/progman/progman_command.h"
 
 namespace quillset {
 
 QString GroupCommand(const QString& groupName)
 {
-    return CutCommand(QStringLiteral("[CreateGroup(\"") + groupName + QStringLiteral("\")]"));
+    return QStringLiteral("[CreateGroup(\"") + groupName + QStringLiteral("\")]");
 }
 
 QString ItemCommand(const QString& targetFolder, const QString& entryFileName, const QString& itemTitle)
 {
-    return CutCommand(QStringLiteral("[AddItem(\"") + JoinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",")
-                      + itemTitle + QStringLiteral(")]"));
+    return QStringLiteral("[AddItem(\"") + JoinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",")
+           + itemTitle + QStringLiteral(")]");
+}
+
+bool CommandCarriesGroup(const QString& command, const QString& groupName)
+{
+    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const auto* group = parsed ? std::get_if<progman::CreateGroupCommand>(&*parsed) : nullptr;
+    return group && group->name == groupName;
+}
+
+bool CommandCarriesItem(const QString& command, const QString& commandLine, const QString& title)
+{
+    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const auto* item = parsed ? std::get_if<progman::AddItemCommand>(&*parsed) : nullptr;
+    return item && item->commandLine == commandLine && item->hasTitle && item->title == title;
 }
 
 QString CutCommand(const QString& command)

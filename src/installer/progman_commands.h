@@ -1,6 +1,6 @@
 #pragma once
-// The Program Manager commands of a run, built from the decoded texts and cut to 255
-// characters as the conversation takes them.
+// The Program Manager commands of a run, built from the decoded texts, and the cut to 255
+// characters with which the conversation takes them.
 #include <QString>
 
 namespace quillset {
@@ -11,6 +11,10 @@ inline constexpr qsizetype kMaxCommandLength = 255;
 QString GroupCommand(const QString& groupName);
 // [AddItem("target/file",title)]
 QString ItemCommand(const QString& targetFolder, const QString& entryFileName, const QString& itemTitle);
+// Whether the menu service reads the command as the very group or item it was built from. The
+// texts go in as they stand, so a quote and a comma in them can make it read others, or none.
+bool CommandCarriesGroup(const QString& command, const QString& groupName);
+bool CommandCarriesItem(const QString& command, const QString& commandLine, const QString& title);
 // The first 255 characters; a character outside the basic plane counts as one.
 QString CutCommand(const QString& command);
 

@@ -6,8 +6,10 @@
 #include "installer/windows/application_end.h"
 #include "installer_fixture.h"
 #include "platform/progman/dde_server.h"
+#include "platform/progman/menu_service.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,23 @@ QByteArray ReadAll(const QString& path)
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The Name of every desktop entry made, by its Exec value, both as they stand in the file.
+QMap<QString, QString> MenuItems(const QString& applications)
+{
+    QMap<QString, QString> items;
+    for (const QString& app : FilesIn(applications)) {
+        QString exec, name;
+        for (const QString& line : QString::fromUtf8(ReadAll(applications + "/" + app)).split('\n')) {
+            if (line.startsWith("Name="))
+                name = line.mid(5);
+            if (line.startsWith("Exec="))
+                exec = line.mid(5);
+        }
+        items.insert(exec, name);
+    }
+    return items;
 }
 
 // Stands in for the menu service and keeps the commands that reach it.
@@ -150,23 +169,12 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     EXPECT_EQ(StatusForm->ProgressBar2->value(), 99);
 
     // Items: murvel2, the empty title, Hilfe and the missing file; none for NEIN! or refused names.
-    const QStringList apps = FilesIn(root.filePath("xdg-data/applications"));
-    ASSERT_EQ(apps.size(), 4) << apps.join(' ').toStdString();
-    QStringList names, execs;
-    for (const QString& app : apps) {
-        const QString entry = QString::fromUtf8(ReadAll(root.filePath("xdg-data/applications/" + app)));
-        for (const QString& line : entry.split('\n')) {
-            if (line.startsWith("Name="))
-                names << line.mid(5);
-            if (line.startsWith("Exec="))
-                execs << line.mid(5);
-        }
-    }
-    names.sort();
-    execs.sort();
-    EXPECT_EQ(names, (QStringList{"Fehlt", "Hilfe", "Murvello 2.1", "leer"}));
-    EXPECT_EQ(execs, (QStringList{"\"" + target + "/fehlt.exe\"", "\"" + target + "/hilfe/murvel2.hlp\"",
-                                  "\"" + target + "/leer.txt\"", "\"" + target + "/murvel2\""}));
+    EXPECT_EQ(FilesIn(root.filePath("xdg-data/applications")).size(), 4);
+    EXPECT_EQ(MenuItems(root.filePath("xdg-data/applications")),
+              (QMap<QString, QString>{{"\"" + target + "/fehlt.exe\"", "Fehlt"},
+                                      {"\"" + target + "/hilfe/murvel2.hlp\"", "Hilfe"},
+                                      {"\"" + target + "/leer.txt\"", "leer"},
+                                      {"\"" + target + "/murvel2\"", "Murvello 2.1"}}));
     EXPECT_EQ(FilesIn(root.filePath("xdg-data/desktop-directories")).size(), 1);
     EXPECT_EQ(FilesIn(root.filePath("xdg-config/menus/applications-merged")).size(), 1);
 }
@@ -186,6 +194,101 @@ TEST_F(InstallationRun, Windows1252NamesBecomeUtf8FilesAndMenuTexts)
     const QStringList groups = FilesIn(root.filePath("xdg-data/desktop-directories"));
     ASSERT_EQ(groups.size(), 1);
     EXPECT_TRUE(ReadAll(root.filePath("xdg-data/desktop-directories/" + groups[0])).contains("Name=Gr\xC3\xBC\xC3\x9F" "e\n"));
+}
+
+// The characters the commands are made of, in the group, the file names and the titles. An
+// item the command carries gets its entry with the name as listed (the Exec value as the menu
+// reads it: quoted, with ", `, $ and \ escaped, % doubled, and every \ escaped once more); one it
+// cannot carry gets a message naming its file, and the end says that not all were made.
+TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
+{
+    struct Case {
+        std::string file;
+        std::string title;
+        QString exec; // "@" stands for the target folder; empty: no entry, a message
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {R"(Sag "hallo".txt)", "Hallo", R"("@/Sag \\"hallo\\".txt")", "Hallo"},
+        {R"(ende")", "Ende", R"("@/ende\\"")", "Ende"},
+        {"a,b (c) [d].txt", "Eins, (zwei) [drei]", R"("@/a,b (c) [d].txt")", "Eins, (zwei) [drei]"},
+        {R"(zurueck\strich.txt)", R"(Rueck\strich)", R"("@/zurueck\\\\strich.txt")", R"(Rueck\\strich)"},
+        {"zitat.txt", R"(Sag "hallo" (bitte) [laut])", R"("@/zitat.txt")", R"(Sag "hallo" (bitte) [laut])"},
+        {"klammer)].txt", "a)]b", R"("@/klammer)].txt")", "a)]b"},
+        {"100% $HOME `x`.txt", "100% $x", R"("@/100%% \\$HOME \\`x\\`.txt")", "100% $x"},
+        // Two quotes that a comma follows: either could end the file's path.
+        {R"(komma",danach.txt)", "Komma", {}, {}},
+        {"gruss.txt", R"(Sag "hallo", Welt)", {}, {}},
+        // The service takes a title in quotes without them.
+        {"gequotet.txt", R"("Zitat")", {}, {}},
+        // Cut to 255 characters, the command loses the end of the title.
+        {"lang.txt", std::string(250, 'L'), {}, {}},
+    };
+    const std::string group = R"(Murvello "Pro" (2.1), [neu])";
+    std::string list = Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n" + std::to_string(cases.size()) + "\r\n";
+    for (const Case& c : cases) {
+        WriteDistFile(QString::fromStdString(c.file), "x");
+        list += c.file + "\r\n" + c.title + "\r\n";
+    }
+    StartWith(list + "\r\n");
+    const QString target = root.filePath("ziel");
+    Run(target);
+
+    EXPECT_EQ(CopyFailures(), 0);
+    const QString groupId = progman::GroupMenuId(QString::fromStdString(group));
+    EXPECT_EQ(ReadAll(root.filePath("xdg-data/desktop-directories/" + groupId + ".directory")),
+              QByteArray::fromStdString("[Desktop Entry]\nType=Directory\nName=" + group + "\n"));
+    QMap<QString, QString> made;
+    QStringList reported;
+    for (const Case& c : cases) {
+        if (c.exec.isEmpty())
+            reported << QString::fromUtf8("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(QString::fromStdString(c.file));
+        else
+            made.insert(QString(c.exec).replace('@', target), c.name);
+    }
+    EXPECT_EQ(MenuItems(root.filePath("xdg-data/applications")), made);
+    for (const QString& app : FilesIn(root.filePath("xdg-data/applications")))
+        EXPECT_TRUE(ReadAll(root.filePath("xdg-data/applications/" + app)).contains("\nCategories=X-" + groupId.toUtf8() + ";\n"));
+
+    QStringList shown;
+    for (const auto& box : boxes) {
+        if (box.text.startsWith(QString::fromUtf8("Menüeintrag"))) {
+            EXPECT_EQ(box.caption, "Fehler");
+            EXPECT_EQ(box.icon, vcl::MsgIcon::Information);
+            EXPECT_EQ(box.buttons, vcl::MsgButtons::Ok);
+        }
+        shown << box.text;
+    }
+    EXPECT_EQ(shown, reported + QStringList{QString::fromUtf8(
+                         "Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge konnten angelegt werden.")});
+    EXPECT_EQ(boxes.back().caption, "Programm installiert");
+    EXPECT_TRUE(quillset::ApplicationTerminated());
+}
+
+// A command that the service takes but cannot carry out is no entry either: here it cannot write
+// the group's directory file or the items' desktop entries.
+TEST_F(InstallationRun, EntriesTheServiceCannotWriteAreReported)
+{
+    WriteDistFile("murvel2", "x");
+    WriteDistFile("hilfe.txt", "x");
+    WriteDistFile("liesmich.txt", "x");
+    ASSERT_TRUE(QDir(root.path()).mkpath("xdg-data"));
+    for (const char* folder : {"xdg-data/desktop-directories", "xdg-data/applications"}) {
+        QFile blocker(root.filePath(folder));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    StartWith(Header() + "P\r\n/t\r\nMurvello\r\nN\r\n3\r\nmurvel2\r\nMurvello 2.1\r\nliesmich.txt\r\nNEIN!\r\n"
+                         "hilfe.txt\r\nHilfe\r\n\r\n");
+    Run(root.filePath("ziel"));
+    QStringList shown;
+    for (const auto& box : boxes)
+        shown << box.text;
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("Programmgruppe „Murvello“ konnte nicht angelegt werden!"),
+                                  QString::fromUtf8("Menüeintrag für „murvel2“ konnte nicht angelegt werden!"),
+                                  QString::fromUtf8("Menüeintrag für „hilfe.txt“ konnte nicht angelegt werden!"),
+                                  QString::fromUtf8("Die Installation wurde abgeschlossen, aber nicht alle "
+                                                    "Menüeinträge konnten angelegt werden.")}));
+    EXPECT_EQ(boxes[0].caption, "Fehler");
 }
 
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)

@@ -29,4 +29,8 @@ struct RecordingView : quillset::InstallView {
         ++failures;
         failedNames << names.value(names.size() - 1);
     }
+    // The tests of copies give the run no menu service; the menu's messages are tested on the
+    // windows.
+    void ReportGroupFailure(const QString&) override {}
+    void ReportItemFailure(const QString&) override {}
 };

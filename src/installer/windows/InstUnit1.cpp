@@ -113,11 +113,16 @@ void TInstForm::GoOnBtnClick()
     StatusForm->show();
 
     quillset::StatusFormView view(*StatusForm);
-    quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
+    const bool menuMade =
+        quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
 
     StatusForm->hide();
-    vcl::MessageBox(nullptr, QStringLiteral("Die Installation wurde abgeschloßen."), QStringLiteral("Programm installiert"),
-                    vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+    // After a menu entry that was not made, the end must not read as if all were there.
+    vcl::MessageBox(nullptr,
+                    menuMade ? QStringLiteral("Die Installation wurde abgeschloßen.")
+                             : QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge "
+                                              "konnten angelegt werden."),
+                    QStringLiteral("Programm installiert"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
     quillset::TerminateApplication();
 }
 

@@ -39,12 +39,27 @@ void StatusFormView::HandlePendingMessages()
     quillset::HandlePendingMessages();
 }
 
-void StatusFormView::ReportCopyFailure()
+void StatusFormView::ReportFailure(const QString& text)
 {
     ShowFileProgress();
     // No owner: the box is modal to the whole application.
-    vcl::MessageBox(nullptr, QStringLiteral("Datei konnte nicht kopiert werden!"), QStringLiteral("Fehler"),
-                    vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+    vcl::MessageBox(nullptr, text, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+}
+
+void StatusFormView::ReportCopyFailure()
+{
+    ReportFailure(QStringLiteral("Datei konnte nicht kopiert werden!"));
+}
+
+// The names stand in German quotes, which a quote of their own cannot be taken for.
+void StatusFormView::ReportGroupFailure(const QString& groupName)
+{
+    ReportFailure(QStringLiteral("Programmgruppe „%1“ konnte nicht angelegt werden!").arg(groupName));
+}
+
+void StatusFormView::ReportItemFailure(const QString& entryFileName)
+{
+    ReportFailure(QStringLiteral("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(entryFileName));
 }
 
 } // namespace quillset

@@ -1,5 +1,5 @@
 #pragma once
-// The run's view on the status window: file name, both bars, the failure message. The file's
+// The run's view on the status window: file name, both bars, the failure messages. The file's
 // bar takes its latest value at each pass through the event loop and before the overall bar or
 // a message: a progress bar repaints at once whenever its value changes, and values that
 // follow each other within a pass would never be seen.
@@ -18,9 +18,12 @@ public:
     void SetTotalProgress(int percent) override;
     void HandlePendingMessages() override;
     void ReportCopyFailure() override;
+    void ReportGroupFailure(const QString& groupName) override;
+    void ReportItemFailure(const QString& entryFileName) override;
 
 private:
     void ShowFileProgress();
+    void ReportFailure(const QString& text);
 
     TStatusForm& form_;
     int filePercent_ = 0;
