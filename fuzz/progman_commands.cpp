@@ -1,7 +1,10 @@
 // The Program Manager commands as an installation makes them: the list read from arbitrary bytes,
-// its group and items turned into commands, and those parsed by the menu service. A command that
-// is not cut short and whose texts hold no quote gives back the very texts; whatever the service
-// parses becomes one-line desktop entry values and file ids without path characters.
+// its group and items turned into commands, and those parsed by the menu service. A group
+// command gives back its very name. An item command that the service reads at all names the
+// very file, and one whose texts hold no quote that a comma follows is always read, with its
+// title as listed (less the quotes of a title wholly in quotes).
+// Whatever the service parses, cut commands too, becomes one-line desktop entry values and file
+// ids without path characters.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +22,29 @@ namespace {
 
 const QString kTargetFolder = QStringLiteral("/home/nutzer/Programme/Demo");
 
-bool plain(const QString& text)
+// A quote, blanks and a comma: where a quoted command line could end.
+bool quoteComma(const QString& text)
 {
-    return !text.contains(u'"') && !text.contains(QChar(0));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'"')
+            continue;
+        qsizetype j = i + 1;
+        while (j < text.size() && text[j].isSpace())
+            ++j;
+        if (j < text.size() && text[j] == u',')
+            return true;
+    }
+    return false;
+}
+
+// The title the service reads from a plain one: a title wholly in quotes, blanks around them,
+// loses them.
+QString titleRead(const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    const bool quotedAlone = trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"')
+                             && !trimmed.mid(1, trimmed.size() - 2).contains(u'"');
+    return quotedAlone ? trimmed.mid(1, trimmed.size() - 2) : title;
 }
 
 bool oneLine(const QString& value)
@@ -52,6 +75,17 @@ void checkEntries(const progman::ProgManCommand& command)
         __builtin_trap();
 }
 
+// Parses the command whole and cut as it is sent, and checks what the service would write.
+std::optional<progman::ProgManCommand> parseBoth(const QString& command)
+{
+    if (const auto cut = progman::ParseProgManCommand(quillset::CutCommand(command)))
+        checkEntries(*cut);
+    const auto whole = progman::ParseProgManCommand(command);
+    if (whole)
+        checkEntries(*whole);
+    return whole;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -61,11 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillset::ParseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), log);
 
     const QString groupCommand = quillset::GroupCommand(log.GroupName);
-    const auto group = progman::ParseProgManCommand(groupCommand);
-    if (group)
-        checkEntries(*group);
-    const bool groupWhole = groupCommand.size() == log.GroupName.size() + 17;
-    if (groupWhole && plain(log.GroupName) && !log.GroupName.isEmpty()) {
+    const auto group = parseBoth(groupCommand);
+    if (!log.GroupName.isEmpty() && !log.GroupName.contains(QChar(0))) {
         const auto* made = group ? std::get_if<progman::CreateGroupCommand>(&*group) : nullptr;
         if (!made || made->name != log.GroupName)
             __builtin_trap();
@@ -75,15 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const quillset::InstallEntry& entry = log.Entries[std::size_t(i)];
         const QString file = quillset::JoinInstallPath(kTargetFolder, entry.EntryFileName);
         const QString itemCommand = quillset::ItemCommand(kTargetFolder, entry.EntryFileName, entry.ItemTitle);
-        const auto item = progman::ParseProgManCommand(itemCommand);
-        if (item)
-            checkEntries(*item);
-        const bool itemWhole = itemCommand.size() == file.size() + entry.ItemTitle.size() + 14;
-        if (itemWhole && plain(file) && plain(entry.ItemTitle)) {
-            const auto* made = item ? std::get_if<progman::AddItemCommand>(&*item) : nullptr;
-            if (!made || made->commandLine != file || !made->hasTitle || made->title != entry.ItemTitle)
-                __builtin_trap();
-        }
+        const auto item = parseBoth(itemCommand);
+        const auto* made = item ? std::get_if<progman::AddItemCommand>(&*item) : nullptr;
+        if (item && (!made || made->commandLine != file || !made->hasTitle))
+            __builtin_trap();
+        const bool plain = !itemCommand.contains(QChar(0)) && !quoteComma(file) && !quoteComma(entry.ItemTitle);
+        if (plain && (!made || made->title != titleRead(entry.ItemTitle)))
+            __builtin_trap();
     }
     return 0;
 }
