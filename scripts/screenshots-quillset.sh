@@ -9,6 +9,8 @@
 #   5-status            the status window in the middle of the run
 #   6-copy-failed       the message for a file that could not be copied
 #   7-finished          the final message
+#   8-menu-failed       the message for a menu entry that could not be made
+#   9-finished-menu     the final message after it
 # Needs Xvfb, openbox, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,5 +116,18 @@ shoot "Programm wird installiert..." 5-status
 shoot "Fehler" 6-copy-failed
 press "Fehler" Return
 shoot "Programm installiert" 7-finished
+press "Programm installiert" Return
+ended
+
+# A title whose quote and comma the item command cannot carry: its menu entry is not made.
+mkdir -p "$work/menu"
+cp "$build/Quillset" "$work/menu/"
+printf 'Hallo.\n' > "$work/menu/gruss.txt"
+list "Murvello 2.1" "$work/ziel-menu" "Murvello" "Hinweis" "1" "gruss.txt" 'Sag "hallo", Welt' "" > "$work/menu/Install.log"
+start "$work/menu"
+press "Quillset 2.0" Return
+shoot "Fehler" 8-menu-failed
+press "Fehler" Return
+shoot "Programm installiert" 9-finished-menu
 press "Programm installiert" Return
 ended
