@@ -30,4 +30,25 @@ bool sheetGetsNotes(bool glueMargin, SheetIndex sheet, int sheetsAcross, int she
     return glueMargin && sheet.column != sheetsAcross - 1 && sheet.row != sheetsDown - 1;
 }
 
+EmptySlices emptySlices(const SliceInputs& in, bool edgeSheetsWithoutGlue,
+                        const std::vector<SheetIndex>& printed)
+{
+    bool across = false;
+    bool down = false;
+    for (const SheetIndex& sheet : printed) {
+        // The destination does not enter the slice's size.
+        const SliceGeometry g =
+            edgeSheetsWithoutGlue
+                ? spezialPrintPageSlice(in, sheet.column, sheet.row, DeviceRect{}, true)
+                : printPageSlice(in, sheet.column, sheet.row, DeviceRect{}, true);
+        across = across || g.sourceWidth <= 0;
+        down = down || g.sourceHeight <= 0;
+    }
+    if (across && down)
+        return EmptySlices::AcrossAndDown;
+    if (across)
+        return EmptySlices::Across;
+    return down ? EmptySlices::Down : EmptySlices::None;
+}
+
 } // namespace poster

@@ -1,6 +1,9 @@
 #include <QImage>
 #include <QProgressBar>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/picture_button.h"
 #include "platform/vcl/spin_edit.h"
@@ -339,5 +342,73 @@ TEST_F(PosterPrintTest, ThePdfPrinterTellsWhichFileItWrote)
                                     .arg(QDir::toNativeSeparators(dir.filePath(files[0]))));
         EXPECT_EQ(told[0].buttons, vcl::MsgButtons::Ok);
         EXPECT_EQ(told[0].caption, vcl::ApplicationTitle());
+    }
+}
+
+// A picture with fewer pixels across or down than the poster has sheets would leave every sheet
+// without any of it: the print is refused with the reason, before a job opens. Each case starts
+// a fresh window on an empty printer.
+TEST_F(PosterWindowTest, SheetsThatWouldShowNothingOfThePictureAreRefusedBeforeAJobOpens)
+{
+    const struct {
+        int width, height;
+        const char* across; // the poster's size in sheets as typed
+        const char* down;
+        int sheetsAcross, sheetsDown; // as the layout makes them
+        bool everySheetOff;
+        const char* direction; // null: printed without a message
+        const char* counts;
+        std::size_t pages;
+    } cases[] = {
+        {1, 1, "3", "3", 3, 3, false, "in der Breite und in der Höhe",
+         "1 x 1 Pixel auf 3 x 3 Blätter", 0},
+        {1, 300, "2", "1", 2, 1, false, "in der Breite", "1 Pixel auf 2 Blätter", 0},
+        // 2.5 sheets are laid out on 3: the span of 2 rows gives each of them none.
+        {300, 2, "1", "2.5", 1, 3, false, "in der Höhe", "2 Pixel auf 3 Blätter", 0},
+        // Nothing is printed, so there is nothing to refuse: no job and no message.
+        {1, 1, "3", "3", 3, 3, true, nullptr, nullptr, 0},
+        {2, 2, "2", "2", 2, 2, false, nullptr, nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.across
+                                        << " x " << c.down << (c.everySheetOff ? ", off" : ""));
+        form.reset();
+        printer::Printer().UseRasterPages(a4Setup());
+        form = std::make_unique<TMainForm>();
+        form->CheckBox6->SetChecked(false); // the sizes as typed, not kept to the picture's shape
+        loadPlain(c.width, c.height, 0x0000FF);
+        form->BreitEd->SetText(QString::fromLatin1(c.across));
+        form->HochEd->SetText(QString::fromLatin1(c.down));
+        ASSERT_EQ(form->SheetsAcross, c.sheetsAcross);
+        ASSERT_EQ(form->SheetsDown, c.sheetsDown);
+        if (c.everySheetOff) {
+            form->RadioButton4->click();
+            std::fill(std::begin(form->PageOff), std::end(form->PageOff), std::uint8_t(1));
+        }
+        boxes.clear();
+        std::vector<bool> printingAtTheBox;
+        vcl::SetMessageBoxResponder([&](const vcl::MessageBoxCall& call) {
+            boxes.push_back(call);
+            printingAtTheBox.push_back(printer::Printer().Printing());
+            return int(vcl::IDOK);
+        });
+        form->PrintBtnClick(form->GoBtn1);
+
+        EXPECT_EQ(printer::Printer().RasterPages().size(), c.pages);
+        EXPECT_FALSE(printer::Printer().Printing());
+        if (c.direction == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Die "
+                                 "Blätter würden ohne Bild gedruckt! Wählen Sie weniger Blätter "
+                                 "oder ein größeres Bild.")
+                      .arg(QString::fromUtf8(c.direction), QString::fromUtf8(c.counts)));
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Fehler"));
+        EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Error);
+        EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::Ok);
+        EXPECT_EQ(printingAtTheBox, std::vector<bool>{false});
     }
 }

@@ -1,13 +1,19 @@
 // The poster print job: one printer page per printed sheet, row by row or column by column,
 // each with its slice, the guide lines the options ask for and, on inner sheets, the notes in
-// the glue margins. The printer lets the event loop run while it works; the run guard keeps
-// the window from changing what the run reads and ignores a second request.
+// the glue margins. A poster whose printed sheets would show nothing of the picture is refused
+// with a message before the job opens. The printer lets the event loop run while it works; the
+// run guard keeps the window from changing what the run reads and ignores a second request.
 #include <QProgressBar>
 
+#include <algorithm>
+#include <iterator>
+
+#include "image/dib_access.h"
 #include "mainwindow/main_form.h"
 #include "platform/gdi/canvas.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
+#include "platform/vcl/message_box.h"
 #include "platform/vcl/picture_button.h"
 #include "poster/form/poster_form_reads.h"
 #include "poster/form/print_run.h"
@@ -51,6 +57,39 @@ void drawNotes(gdi::Canvas& canvas, poster::Size page, poster::Size area)
         canvas.TextOut(right.x, right.ys[std::size_t(k)], QString(text[k]));
 }
 
+// Why the poster is not printed when its sheets would show nothing of the picture, and what helps.
+QString emptySlicesText(poster::EmptySlices empty, int width, int height, int across, int down)
+{
+    QString direction = QStringLiteral("in der Breite und in der Höhe");
+    QString counts = QStringLiteral("%1 x %2 Pixel auf %3 x %4 Blätter")
+                         .arg(width).arg(height).arg(across).arg(down);
+    if (empty == poster::EmptySlices::Across) {
+        direction = QStringLiteral("in der Breite");
+        counts = QStringLiteral("%1 Pixel auf %2 Blätter").arg(width).arg(across);
+    } else if (empty == poster::EmptySlices::Down) {
+        direction = QStringLiteral("in der Höhe");
+        counts = QStringLiteral("%1 Pixel auf %2 Blätter").arg(height).arg(down);
+    }
+    return QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Die Blätter "
+                          "würden ohne Bild gedruckt! Wählen Sie weniger Blätter oder ein "
+                          "größeres Bild.")
+        .arg(direction, counts);
+}
+
+// Pages of guide lines and notes alone are no poster: such a run is refused before its job opens.
+bool slicesShowThePicture(TMainForm& f, const std::vector<poster::SheetIndex>& printedSheets)
+{
+    const poster::EmptySlices empty = poster::emptySlices(
+        poster::form::sliceInputs(f), poster::form::edgeSheetsWithoutGlue(f), printedSheets);
+    if (empty == poster::EmptySlices::None)
+        return true;
+    vcl::MessageBox(&f,
+                    emptySlicesText(empty, DibWidth(f.Dib), DibHeight(f.Dib), f.SheetsAcross,
+                                    f.SheetsDown),
+                    QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+    return false;
+}
+
 } // namespace
 
 void TMainForm::PrintBtnClick(QObject* Sender)
@@ -60,6 +99,18 @@ void TMainForm::PrintBtnClick(QObject* Sender)
     printer::TPrinter& P = printer::Printer();
     // A request that arrives while a job runs (the printer runs the event loop) is ignored.
     if (poster::form::PrintRunning() || P.Printing())
+        return;
+
+    const bool printAll = RadioButton3->Checked();
+    const auto printed = [&](poster::SheetIndex sheet) {
+        return !poster::sheetSkipped(printAll,
+                                     PageOff[poster::pageOffIndex(sheet.column, sheet.row)] != 0);
+    };
+    const std::vector<poster::SheetIndex> order =
+        poster::sheetOrder(SheetsAcross, SheetsDown, RadioButton1->Checked());
+    std::vector<poster::SheetIndex> printedSheets;
+    std::copy_if(order.begin(), order.end(), std::back_inserter(printedSheets), printed);
+    if (!slicesShowThePicture(*this, printedSheets))
         return;
     poster::form::PrintRunGuard guard(*this);
 
@@ -72,14 +123,12 @@ void TMainForm::PrintBtnClick(QObject* Sender)
         const poster::Size area = poster::imageArea(page.width, page.height,
                                                     poster::form::glueMargins(*this));
         P.Title = QStringLiteral("Murvello Poster");
-        const bool printAll = RadioButton3->Checked();
         poster::GuideOptions guides;
         guides.noLinesAtEdge = NoLinesAtEdge;
         guides.noGlueAtEdge = NoGlueAtEdge;
 
         auto PrintSheet = [&](poster::SheetIndex sheet) {
-            if (!poster::sheetSkipped(printAll,
-                                      PageOff[poster::pageOffIndex(sheet.column, sheet.row)] != 0)) {
+            if (printed(sheet)) {
                 if (!jobOpen) {
                     P.BeginDoc();
                     jobOpen = true;
@@ -104,8 +153,7 @@ void TMainForm::PrintBtnClick(QObject* Sender)
             ProgressBar1->setValue(counter);
         };
 
-        for (const poster::SheetIndex& sheet :
-             poster::sheetOrder(SheetsAcross, SheetsDown, RadioButton1->Checked()))
+        for (const poster::SheetIndex& sheet : order)
             PrintSheet(sheet);
         if (jobOpen)
             P.EndDoc();
