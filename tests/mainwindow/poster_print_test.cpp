@@ -402,9 +402,9 @@ TEST_F(PosterWindowTest, SheetsThatWouldShowNothingOfThePictureAreRefusedBeforeA
         }
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text,
-                  QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Die "
-                                 "Blätter würden ohne Bild gedruckt! Wählen Sie weniger Blätter "
-                                 "oder ein größeres Bild.")
+                  QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Auf "
+                                 "den Blättern wäre nichts vom Bild zu sehen! Wählen Sie weniger "
+                                 "Blätter oder ein größeres Bild.")
                       .arg(QString::fromUtf8(c.direction), QString::fromUtf8(c.counts)));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Fehler"));
         EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Error);

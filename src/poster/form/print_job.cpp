@@ -70,9 +70,9 @@ QString emptySlicesText(poster::EmptySlices empty, int width, int height, int ac
         direction = QStringLiteral("in der Höhe");
         counts = QStringLiteral("%1 Pixel auf %2 Blätter").arg(height).arg(down);
     }
-    return QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Die Blätter "
-                          "würden ohne Bild gedruckt! Wählen Sie weniger Blätter oder ein "
-                          "größeres Bild.")
+    return QStringLiteral("Das Bild hat %1 weniger Pixel als das Poster Blätter (%2): Auf den "
+                          "Blättern wäre nichts vom Bild zu sehen! Wählen Sie weniger Blätter oder "
+                          "ein größeres Bild.")
         .arg(direction, counts);
 }
 
