@@ -32,6 +32,7 @@
 #include "platform/help/help.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/vcl/modal.h"
+#include "platform/vcl/spin_edit.h"
 #include "retouch/form/depth_change_form.h"
 #include "retouch/form/hk_form.h"
 #include "retouch/form/resize_form.h"
@@ -165,7 +166,8 @@ private:
     int unexpected_ = 0;
 };
 
-// A 24-bit picture to work on, and a file that only pretends to be a picture.
+// A 24-bit picture to work on, one of a single pixel (too small for a poster of several sheets),
+// and a file that only pretends to be a picture.
 void writePictures(const QDir& folder)
 {
     QImage picture(400, 300, QImage::Format_RGB888);
@@ -178,6 +180,9 @@ void writePictures(const QDir& folder)
     painter.drawEllipse(QPoint(200, 150), 90, 90);
     painter.end();
     picture.save(folder.filePath(QStringLiteral("bild.bmp")));
+    QImage dot(1, 1, QImage::Format_RGB888);
+    dot.fill(QColor(200, 40, 40));
+    dot.save(folder.filePath(QStringLiteral("punkt.bmp")));
     QFile damaged(folder.filePath(QStringLiteral("kaputt.bmp")));
     if (damaged.open(QIODevice::WriteOnly))
         damaged.write("BM kein Bild");
@@ -273,6 +278,13 @@ void addSteps(ScreenshotRun& run, TMainForm& form, const QString& scratch)
         form.PageControl1->setCurrentIndex(3);
         run.expect({{QStringLiteral("printer-setup"), End::Reject}});
         form.BitBtn3Click(nullptr);
+    });
+    run.add([&run, &form, scratch] {
+        load(form, scratch, QStringLiteral("punkt.bmp"));
+        form.BreitEd->SetText(QStringLiteral("3"));
+        form.PageControl1->setCurrentIndex(5);
+        run.expect({{QStringLiteral("poster-empty-sheets"), End::Accept}});
+        form.PrintBtnClick(nullptr);
     });
     run.add([&form] {
         form.PageControl1->setCurrentIndex(0);
