@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,47 +10,7 @@
 #include "platform/registry/window_placement.h"
 #include "support/case_names.h"
 #include "support/fifo_guard.h"
-
-namespace {
-
-const QString kKey = QStringLiteral("Software\\murvel2\\TResizeForm");
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QString dataOf(const registry::Values& values, const QString& name)
-{
-    const registry::Value* v = registry::FindValue(values, name);
-    return v ? v->data : QStringLiteral("<missing>");
-}
-
-} // namespace
-
-// Every test works in a configuration folder of its own.
-class RegistryStore : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
-
-    QTemporaryDir config;
-    QByteArray previous;
-};
+#include "store_fixture.h"
 
 TEST_F(RegistryStore, LivesInTheConfigurationFolderWithKeysAndNamesAsGiven)
 {

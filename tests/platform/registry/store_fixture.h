@@ -1,0 +1,46 @@
+#pragma once
+// The settings store's tests work in a configuration folder of their own, each, and look at the
+// store's file byte for byte.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/registry/ini_text.h"
+
+inline const QString kKey = QStringLiteral("Software\\murvel2\\TResizeForm");
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline QString dataOf(const registry::Values& values, const QString& name)
+{
+    const registry::Value* v = registry::FindValue(values, name);
+    return v ? v->data : QStringLiteral("<missing>");
+}
+
+class RegistryStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+
+    QTemporaryDir config;
+    QByteArray previous;
+};
