@@ -1,6 +1,5 @@
 #include "platform/registry/ini_text.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -59,66 +58,85 @@ bool hasLineBreak(const QString& s)
 
 } // namespace
 
-Sections ParseIni(const QString& text)
+std::vector<std::string_view> SplitIniLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t feed = text.find('\n');
+        lines.push_back(text.substr(0, feed));
+        if (feed == std::string_view::npos)
+            return lines;
+        text.remove_prefix(feed + 1);
+    }
+}
+
+IniLine ParseIniLine(std::string_view bytes)
+{
+    const QString raw = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const QString line = raw.trimmed();
+    if (line.isEmpty())
+        return {};
+    if (line.startsWith(QLatin1Char(';')))
+        return {IniLine::Kind::Other, {}, {}};
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+        return {IniLine::Kind::Header, line.mid(1, line.size() - 2), {}};
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return {IniLine::Kind::Other, {}, {}}; // no value at all: damaged
+    // The value is kept as it stands, spaces included; only a CR of a CR LF line end goes.
+    QString rest = raw.mid(raw.indexOf(QLatin1Char('=')) + 1);
+    if (rest.endsWith(QLatin1Char('\r')))
+        rest.chop(1);
+    return {IniLine::Kind::Entry, line.left(eq).trimmed(), unescaped(rest)};
+}
+
+Sections ParseIni(std::string_view text)
 {
     Sections sections;
     Section* current = nullptr;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString key = line.mid(1, line.size() - 2);
-            current = FindSection(sections, key);
+    for (const std::string_view raw : SplitIniLines(text)) {
+        IniLine line = ParseIniLine(raw);
+        if (line.kind == IniLine::Kind::Header) {
+            current = FindSection(sections, line.name);
             if (!current) {
-                sections.push_back({key, {}});
+                sections.push_back({line.name, {}});
                 current = &sections.back();
             }
-            continue;
+        } else if (line.kind == IniLine::Kind::Entry && current) {
+            // A value outside any key is damaged and passed over.
+            if (Value* same = FindValue(current->values, line.name))
+                same->data = std::move(line.data);
+            else
+                current->values.push_back({std::move(line.name), std::move(line.data)});
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!current || eq <= 0)
-            continue; // a value outside any key, or no value at all: damaged, passed over
-        const QString name = line.left(eq).trimmed();
-        // The value is kept as it stands, spaces included; only a CR of a CR LF line end goes.
-        QString rest = raw.mid(raw.indexOf(QLatin1Char('=')) + 1);
-        if (rest.endsWith(QLatin1Char('\r')))
-            rest.chop(1);
-        const QString data = unescaped(rest);
-        if (Value* same = FindValue(current->values, name))
-            same->data = data;
-        else
-            current->values.push_back({name, data});
     }
     return sections;
 }
 
-QString FormatIni(const Sections& sections)
+std::string FormatIniHeader(const QString& key)
 {
-    QString out;
-    for (const Section& s : sections) {
-        if (!out.isEmpty())
-            out += QLatin1Char('\n');
-        out += QLatin1Char('[') + s.key + QStringLiteral("]\n");
-        for (const Value& v : s.values)
-            out += v.name + QLatin1Char('=') + escaped(v.data) + QLatin1Char('\n');
-    }
-    return out;
+    return (QLatin1Char('[') + key + QLatin1Char(']')).toStdString();
+}
+
+std::string FormatIniData(const QString& data)
+{
+    return escaped(data).toStdString();
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 Section* FindSection(Sections& sections, const QString& key)
 {
-    auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) {
-        return s.key.compare(key, Qt::CaseInsensitive) == 0;
-    });
+    auto it = std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return SameName(s.key, key); });
     return it == sections.end() ? nullptr : &*it;
 }
 
 const Value* FindValue(const Values& values, const QString& name)
 {
-    auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) {
-        return v.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return SameName(v.name, name); });
     return it == values.end() ? nullptr : &*it;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// The text of the settings store: sections "[key]" holding lines "name=value". Reading is
-// forgiving (a line that is neither is passed over, so a damaged store yields what is still
-// legible); writing gives every value on one line, with backslashes and line breaks escaped.
+// The text of the settings store: sections "[key]" holding lines "name=value", as UTF-8 bytes
+// split at each line feed. Reading is forgiving (a line that is neither is passed over, so a
+// damaged store yields what is still legible); writing gives every value on one line, with
+// backslashes and line breaks escaped.
 #include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace registry {
@@ -19,10 +22,33 @@ struct Section {
 };
 using Sections = std::vector<Section>;
 
-Sections ParseIni(const QString& text);
-QString FormatIni(const Sections& sections);
+// One line as reading takes it.
+struct IniLine {
+    enum class Kind {
+        Blank,
+        Header, // "[key]"
+        Entry,  // "name=value"
+        Other,  // a comment, or a damaged line
+    };
+    Kind kind = Kind::Blank;
+    QString name; // the key of a header, the value's name of an entry
+    QString data; // the value of an entry
+};
+
+// The lines of a text, split at each line feed; the last is what follows the last line feed
+// (empty when the text ends with one).
+std::vector<std::string_view> SplitIniLines(std::string_view text);
+// A line without its line feed; a CR before the line feed is a line end too.
+IniLine ParseIniLine(std::string_view line);
+
+Sections ParseIni(std::string_view text);
+
+// A header line, and what follows the '=' of a value's line, each without line end.
+std::string FormatIniHeader(const QString& key);
+std::string FormatIniData(const QString& data);
 
 // Key and value names compare without regard to case, as registry names do.
+bool SameName(const QString& a, const QString& b);
 Section* FindSection(Sections& sections, const QString& key);
 const Value* FindValue(const Values& values, const QString& name);
 Value* FindValue(Values& values, const QString& name);

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <utility>
 
 #include "platform/files/replace_file.h"
 #include "platform/files/whole_file.h"
+#include "platform/registry/ini_update.h"
 
 namespace registry {
 
@@ -25,17 +27,16 @@ QString configFolder()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-// The keys in the store; nothing when it is there but could not be read (too large, no regular
-// file, no access), so that a write does not replace keys it never saw.
-std::optional<Sections> readStore()
+// The store's bytes; nothing when it is there but could not be read (too large, no regular file,
+// no access), so that a write does not replace keys it never saw.
+std::optional<files::FileBytes> readStore(const QString& path)
 {
-    const files::ReadResult store = files::readWholeFile(QFile::encodeName(StoreFile()).constData(), kMaxStoreBytes);
+    files::ReadResult store = files::readWholeFile(QFile::encodeName(path).constData(), kMaxStoreBytes);
     if (store.status == files::ReadStatus::Missing)
-        return Sections{};
+        return files::FileBytes{};
     if (store.status != files::ReadStatus::Read)
         return std::nullopt;
-    const std::string_view text = store.file.text();
-    return ParseIni(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return std::move(store.file);
 }
 
 } // namespace
@@ -52,8 +53,9 @@ QString ProgramKey()
 
 Values ReadKey(const QString& key)
 {
-    std::optional<Sections> sections = readStore();
-    const Section* section = sections ? FindSection(*sections, key) : nullptr;
+    const std::optional<files::FileBytes> store = readStore(StoreFile());
+    Sections sections = store ? ParseIni(store->text()) : Sections{};
+    const Section* section = FindSection(sections, key);
     return section ? section->values : Values{};
 }
 
@@ -65,28 +67,13 @@ bool WriteKey(const QString& key, const Values& values)
         if (!IsStorableName(v.name))
             return false;
 
-    std::optional<Sections> stored = readStore();
-    if (!stored)
-        return false;
-    Sections& sections = *stored;
-    Section* section = FindSection(sections, key);
-    if (!section) {
-        sections.push_back({key, {}});
-        section = &sections.back();
-    }
-    for (const Value& v : values) {
-        if (Value* stored = FindValue(section->values, v.name))
-            stored->data = v.data;
-        else
-            section->values.push_back(v);
-    }
-
     const QString path = StoreFile();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    const QByteArray text = FormatIni(sections).toUtf8();
-    return files::writeFileReplacing(QFile::encodeName(path).constData(),
-                                     std::string_view(text.constData(), std::size_t(text.size())));
+    const std::optional<files::FileBytes> store = readStore(path);
+    if (!store)
+        return false;
+    return files::writeFileReplacing(QFile::encodeName(path).constData(), SetIniValues(store->text(), key, values));
 }
 
 } // namespace registry

@@ -4,9 +4,10 @@
 // ("Software\murvel2\TResizeForm"), string values under their own names. A missing, unreadable
 // or damaged store reads as holding nothing (or what is still legible of it), so callers keep
 // their designed defaults. Writes replace the whole file at once: a reader never sees half of
-// one, and a failed write leaves the old store as it was. A store that is there but cannot be
-// read (too large, no regular file, no access) is never written over, since the keys in it that
-// the write did not see would be lost.
+// one, and a failed write leaves the old store as it was. A write changes only the lines of the
+// values it sets and keeps every other line as it stands. A store that is there but cannot be read (too
+// large, no regular file, no access) is never written over, since the keys in it that the write
+// did not see would be lost.
 #include <QString>
 
 #include "platform/registry/ini_text.h"
@@ -23,8 +24,8 @@ QString ProgramKey();
 Values ReadKey(const QString& key);
 
 // Sets the given values of `key` (adding the key and values that are missing) and keeps all
-// else in the store. False when a name cannot be stored, the store is there but cannot be read,
-// or the file cannot be written.
+// else in the store. False, with the store as it was, when a name cannot be stored, the store is
+// there but cannot be read, or the file cannot be written.
 bool WriteKey(const QString& key, const Values& values);
 
 } // namespace registry

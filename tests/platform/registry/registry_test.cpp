@@ -70,6 +70,51 @@ TEST_F(RegistryStore, ValuesKeepSpacesBackslashesAndLineBreaks)
     EXPECT_EQ(readFile(registry::StoreFile()).count('\n'), 3) << "every value on one line";
 }
 
+// A hand-edited store: a Latin-1 byte, a CR inside a value, CR LF line ends, a comment, a line
+// without '=', bytes that are no text, a blank line and no line end at the end.
+const QByteArray kHandEdited = QByteArrayLiteral("; von Hand bearbeitet\n"
+                                                "[Software\\other]\r\n"
+                                                "V=caf\xe9\r\n"
+                                                "Notiz=a\rb\n"
+                                                "keine Zuweisung\n"
+                                                "\n"
+                                                "[Software\\murvel2\\TResizeForm]\n"
+                                                "  showcmd = 1\r\n"
+                                                "\xff\xfe\x00\n"
+                                                "Visible=1");
+
+struct HandEditedWrite {
+    const char* what;
+    QString key;
+    registry::Values values;
+    QByteArray from; // the part of the store the write changes, and what it becomes
+    QByteArray to;
+};
+
+TEST_F(RegistryStore, AWriteLeavesEveryLineButThoseOfItsValuesByteForByte)
+{
+    const QByteArray end = "Visible=1";
+    const std::vector<HandEditedWrite> writes = {
+        {"a value on its own line, keeping the name's spelling and the line's CR LF", kKey,
+         {{"ShowCmd", "3"}}, "  showcmd = 1\r\n", "  showcmd =3\r\n"},
+        {"a value beside the Latin-1 line", "Software\\other", {{"Notiz", "neu"}}, "Notiz=a\rb\n", "Notiz=neu\n"},
+        {"a new value after its key's last line", "Software\\other", {{"Neu", "1"}},
+         "keine Zuweisung\n", "keine Zuweisung\nNeu=1\n"},
+        {"a new value where the store has no line end", kKey, {{"SverhCheck_Checked", "True"}}, end,
+         end + "\nSverhCheck_Checked=True\n"},
+        {"one name twice: the later value", kKey, {{"Neu", "1"}, {"NEU", "2"}}, end, end + "\nNeu=2\n"},
+        {"a new key at the end", "Software\\neu", {{"A", "x\\y"}}, end, end + "\n\n[Software\\neu]\nA=x\\\\y\n"},
+    };
+    for (const HandEditedWrite& write : writes) {
+        SCOPED_TRACE(write.what);
+        writeFile(registry::StoreFile(), kHandEdited);
+        ASSERT_TRUE(registry::WriteKey(write.key, write.values));
+        QByteArray expected = kHandEdited;
+        expected.replace(write.from, write.to);
+        EXPECT_EQ(readFile(registry::StoreFile()), expected);
+    }
+}
+
 TEST_F(RegistryStore, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten)
 {
     ASSERT_TRUE(registry::WriteKey(kKey, {{"A", "1"}}));
@@ -89,7 +134,7 @@ TEST_F(RegistryStore, AMissingStoreReadsAsEmpty)
     EXPECT_FALSE(QFile::exists(registry::StoreFile())) << "reading creates nothing";
 }
 
-TEST_F(RegistryStore, ADamagedStoreYieldsWhatIsStillLegibleAndIsMendedByTheNextWrite)
+TEST_F(RegistryStore, ADamagedStoreYieldsWhatIsStillLegibleAndKeepsItsOtherLinesAtTheNextWrite)
 {
     static const char damaged[] = "ShowCmd=3\n"                       // outside any key
                                   "[Software\\murvel2\\TResizeForm\n"   // no closing bracket
@@ -107,8 +152,9 @@ TEST_F(RegistryStore, ADamagedStoreYieldsWhatIsStillLegibleAndIsMendedByTheNextW
     EXPECT_EQ(registry::StoredShowCmd(values), std::nullopt);
 
     ASSERT_TRUE(registry::WriteKey(kKey, {registry::BoolProperty("SverhCheck.Checked", true)}));
-    EXPECT_EQ(readFile(registry::StoreFile()),
-              "[Software\\murvel2\\TResizeForm]\nInterpolCheck_Checked=False\nSverhCheck_Checked=True\n");
+    QByteArray expected(damaged, sizeof damaged - 1);
+    expected.replace("=Vielleicht", "=True");
+    EXPECT_EQ(readFile(registry::StoreFile()), expected);
 }
 
 TEST_F(RegistryStore, AnOversizedStoreIsNotRead)
