@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <optional>
 #include <utility>
 
+#include "platform/files/lock_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/whole_file.h"
 #include "platform/registry/ini_update.h"
@@ -17,6 +19,9 @@ namespace {
 
 // A store larger than this is no store of ours: it is taken as damaged and not read.
 constexpr qint64 kMaxStoreBytes = qint64(1) << 20;
+
+// A write waits this long for another program's write of the store to end, then gives up.
+constexpr std::chrono::milliseconds kLockWait(2000);
 
 QString configFolder()
 {
@@ -69,6 +74,11 @@ bool WriteKey(const QString& key, const Values& values)
 
     const QString path = StoreFile();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // Another program's write between this one's read and its replacing of the store would be
+    // lost: every writer reads, changes and replaces the store under one lock.
+    const files::FileLock lock = files::lockFile(QFile::encodeName(path + QStringLiteral(".lock")).constData(), kLockWait);
+    if (lock.status != files::LockStatus::Locked)
         return false;
     const std::optional<files::FileBytes> store = readStore(path);
     if (!store)

@@ -5,7 +5,9 @@
 // or damaged store reads as holding nothing (or what is still legible of it), so callers keep
 // their designed defaults. Writes replace the whole file at once: a reader never sees half of
 // one, and a failed write leaves the old store as it was. A write changes only the lines of the
-// values it sets and keeps every other line as it stands. A store that is there but cannot be read (too
+// values it sets and keeps every other line as it stands. Programs writing at once take turns
+// through a lock file beside the store ("registry.ini.lock"), so none loses another's values;
+// of two writes of one value the later one stays. A store that is there but cannot be read (too
 // large, no regular file, no access) is never written over, since the keys in it that the write
 // did not see would be lost.
 #include <QString>
@@ -25,7 +27,8 @@ Values ReadKey(const QString& key);
 
 // Sets the given values of `key` (adding the key and values that are missing) and keeps all
 // else in the store. False, with the store as it was, when a name cannot be stored, the store is
-// there but cannot be read, or the file cannot be written.
+// there but cannot be read, another program's write holds the lock for longer than two seconds,
+// the lock file cannot be made or is no regular file, or the file cannot be written.
 bool WriteKey(const QString& key, const Values& values);
 
 } // namespace registry

@@ -243,7 +243,7 @@ TEST_P(UnreadableStores, AreLeftAloneAndReadAsHoldingNothing)
 
     EXPECT_EQ(standing(path), before);
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"registry.ini"})
+              (QStringList{"registry.ini", "registry.ini.lock"}))
         << "no temporary file is left behind";
 }
 
