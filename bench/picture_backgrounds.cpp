@@ -1,12 +1,14 @@
 // Pictures that are mostly one value, loaded beside the same picture stored as an uncompressed
 // bitmap of the same depth: a GIF whose logical screen is the background around a one-pixel
-// frame, and RLE bitmaps made of long runs. Filling should cost no more than copying, so each
+// frame, and RLE bitmaps and Targa files made of long runs. Filling should cost no more than copying, so each
 // pair ends with the ratio of their times (1 or less is the goal). The files are written into a
 // temporary folder when the program starts.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,19 +21,23 @@ namespace {
 
 constexpr int kBmp = 3, kRle = 11;
 
+enum class Kind { GifScreen, BmpRuns, TgaRuns };
+
 struct Case {
     const char* name;
     int bits;
-    int width, height; // 64 MB of pixels at each depth
-    bool gif;          // a GIF screen, else an RLE bitmap
+    int width, height; // about 64 MB of pixels at each depth
+    Kind kind;
 };
 
 const Case kCases[] = {
-    {"GIF screen 1 bit", 1, 32768, 16384, true},
-    {"GIF screen 4 bits", 4, 16384, 8192, true},
-    {"GIF screen 8 bits", 8, 8192, 8192, true},
-    {"RLE4 runs", 4, 16384, 8192, false},
-    {"RLE8 runs", 8, 8192, 8192, false},
+    {"GIF screen 1 bit", 1, 32768, 16384, Kind::GifScreen},
+    {"GIF screen 4 bits", 4, 16384, 8192, Kind::GifScreen},
+    {"GIF screen 8 bits", 8, 8192, 8192, Kind::GifScreen},
+    {"RLE4 runs", 4, 16384, 8192, Kind::BmpRuns},
+    {"RLE8 runs", 8, 8192, 8192, Kind::BmpRuns},
+    {"TGA runs 1 bit", 1, 32768, 16384, Kind::TgaRuns},
+    {"TGA runs 24 bits", 24, 4736, 4736, Kind::TgaRuns},
 };
 
 std::string pathOf(const QTemporaryDir& folder, const std::string& name)
@@ -65,16 +71,50 @@ bool writeScreenGif(const Case& c, const std::string& path)
     return writeFile(path, file);
 }
 
-// Bands of one index, each wider than a run can be, shifting from row to row.
+// Bands of one value, each wider than a run can be, shifting from row to row; never index 0, the
+// value a new picture starts with.
+std::uint32_t bandValue(const Case& c, int x, int y)
+{
+    const auto band = std::uint32_t(x / 640 + y / 480);
+    return c.bits == 24 ? band * 0x030507u + 0x010101u : band % ((1u << c.bits) - 1) + 1;
+}
+
 TDib bandedPicture(const Case& c)
 {
     TDib dib{};
     newdib(dib, c.width, c.height, c.bits, nullptr, 0);
-    const std::uint32_t colours = 1u << c.bits;
     for (int y = 0; dib.Bits && y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            setpixel(dib, x, y, std::uint32_t(x / 640 + y / 480) % (colours - 1) + 1);
+            setpixel(dib, x, y, bandValue(c, x, y));
     return dib;
+}
+
+// The banded picture as Targa repeat packets of 128 pixels, the most one holds, from the top row;
+// paletted depths get a colour map of their size.
+bool writeTgaRuns(const Case& c, const std::string& path)
+{
+    const bool mapped = c.bits != 24;
+    const int colours = mapped ? 1 << c.bits : 0;
+    std::vector<std::uint8_t> file;
+    const auto put = [&file](std::initializer_list<std::uint32_t> bytes) {
+        for (std::uint32_t b : bytes)
+            file.push_back(std::uint8_t(b));
+    };
+    const auto w = std::uint32_t(c.width), h = std::uint32_t(c.height), n = std::uint32_t(colours);
+    put({0, mapped ? 1u : 0u, mapped ? 9u : 10u, 0, 0, n, n >> 8, mapped ? 24u : 0u, 0, 0, 0, 0, w, w >> 8, h, h >> 8,
+         mapped ? 8u : 24u, 0x20});
+    for (std::uint32_t i = 0; i < n; ++i)
+        put({i * 85, 255 - i * 85, i * 40});
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; x += 128) {
+            put({0x80u | std::uint32_t(std::min(128, c.width - x) - 1)});
+            const std::uint32_t v = bandValue(c, x, y);
+            if (mapped)
+                put({v});
+            else
+                put({v, v >> 8, v >> 16});
+        }
+    return writeFile(path, file);
 }
 
 struct Files {
@@ -84,21 +124,20 @@ struct Files {
 // The case's file and the uncompressed bitmap of the picture it holds.
 bool writeFiles(const Case& c, const QTemporaryDir& folder, Files& files)
 {
-    const std::string stem = std::to_string(c.bits) + (c.gif ? "screen" : "runs");
-    files.filled = pathOf(folder, stem + (c.gif ? ".gif" : ".rle"));
+    static const char* const kExtensions[] = {".gif", ".rle", ".tga"};
+    const std::string stem = std::string(c.name).substr(0, 3) + std::to_string(c.bits);
+    files.filled = pathOf(folder, stem + kExtensions[int(c.kind)]);
     files.plain = pathOf(folder, stem + ".bmp");
     TDib dib{};
-    if (c.gif) {
-        if (!writeScreenGif(c, files.filled) || !OpenDib(dib, files.filled.c_str(), 0, 0))
-            return false;
-    } else {
+    bool ok = false;
+    if (c.kind == Kind::BmpRuns) {
         dib = bandedPicture(c);
-        if (!dib.Bits || !SaveDib(dib, files.filled.c_str(), kRle, 0)) {
-            deldib(dib);
-            return false;
-        }
+        ok = dib.Bits && SaveDib(dib, files.filled.c_str(), kRle, 0);
+    } else {
+        ok = (c.kind == Kind::GifScreen ? writeScreenGif(c, files.filled) : writeTgaRuns(c, files.filled)) &&
+             OpenDib(dib, files.filled.c_str(), 0, 0);
     }
-    const bool ok = SaveDib(dib, files.plain.c_str(), kBmp, 0);
+    ok = ok && SaveDib(dib, files.plain.c_str(), kBmp, 0);
     deldib(dib);
     return ok;
 }
