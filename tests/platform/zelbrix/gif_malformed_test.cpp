@@ -1,6 +1,8 @@
 // Truncated, corrupt and lying GIF files, each refused at its step, and what reading gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/interop/codec_harness.h"
 #include "platform/zelbrix/formats/gif_format.h"
 #include "test_files.h"
@@ -68,6 +70,65 @@ TEST(GifRead, DepthFollowsTheColourTable)
         harness::decode(zelbrix::readGif, gifOf(9, 3, bits, 2), d);
         ASSERT_TRUE(d.ok);
         EXPECT_EQ(d.picture.bits(), bits);
+    }
+}
+
+// A GIF of `frame` placed at (left, top) on a logical screen of width x height whose background
+// is the colour table's entry `background`.
+Bytes onScreen(const TDib& frame, int width, int height, int left, int top, int background)
+{
+    Bytes file = harness::encode(zelbrix::writeGif, frame).bytes;
+    const auto put16 = [&file](std::size_t at, int v) {
+        file[at] = std::uint8_t(v);
+        file[at + 1] = std::uint8_t(v >> 8);
+    };
+    put16(kScreen, width);
+    put16(kScreen + 2, height);
+    file[kScreen + 5] = std::uint8_t(background);
+    const std::size_t descriptor = kColourTable + (std::size_t(3) << ((file[kPacked] & 7) + 1));
+    put16(descriptor + 1, left);
+    put16(descriptor + 3, top);
+    return file;
+}
+
+// The screen's background fills every pixel around the frame, up to frame edges in the middle of
+// a stored byte; the frame keeps its own pixels and the rows' padding stays 0.
+TEST(GifRead, FrameInsideALargerScreenStandsOnTheBackground)
+{
+    struct Case {
+        const char* name;
+        int bits, width, height, left, top, frameWidth, frameHeight, background, shown;
+    };
+    const Case cases[] = {
+        {"1 bit, frame edges mid-byte", 1, 45, 9, 3, 2, 13, 4, 1, 1},
+        {"1 bit, frame at the left edge, right edge mid-byte", 1, 40, 5, 0, 1, 11, 3, 1, 1},
+        {"4 bits, odd left and odd right", 4, 23, 7, 3, 1, 8, 3, 9, 9},
+        {"4 bits, even left and odd right", 4, 20, 5, 2, 2, 5, 2, 6, 6},
+        {"8 bits", 8, 30, 6, 7, 3, 10, 2, 200, 200},
+        {"frame past the screen's right and bottom widens it", 4, 10, 4, 6, 2, 7, 3, 5, 5},
+        {"background past the colour table is the first colour", 1, 20, 4, 3, 1, 5, 2, 7, 0},
+    };
+    unsigned seed = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Picture frame(fixture::randomPicture(c.frameWidth, c.frameHeight, c.bits, seed++));
+        harness::Decoded d;
+        harness::decode(zelbrix::readGif, onScreen(frame.dib, c.width, c.height, c.left, c.top, c.background), d);
+        ASSERT_TRUE(d.ok);
+        const int width = std::max(c.width, c.left + c.frameWidth), height = std::max(c.height, c.top + c.frameHeight);
+        ASSERT_EQ(d.picture.width(), width);
+        ASSERT_EQ(d.picture.height(), height);
+        ASSERT_EQ(d.picture.bits(), c.bits);
+        TDib made{};
+        newdib(made, width, height, c.bits, nullptr, 0);
+        harness::Picture expected(made);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inFrame = x >= c.left && x < c.left + c.frameWidth && y >= c.top && y < c.top + c.frameHeight;
+                setpixel(expected.dib, x, y, inFrame ? getpixel(frame.dib, x - c.left, y - c.top) : std::uint32_t(c.shown));
+            }
+        const std::size_t bytes = std::size_t(expected.dib.BytesPerLine) * std::size_t(height);
+        EXPECT_EQ(Bytes(d.picture.dib.Bits, d.picture.dib.Bits + bytes), Bytes(expected.dib.Bits, expected.dib.Bits + bytes));
     }
 }
 

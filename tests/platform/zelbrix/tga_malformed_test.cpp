@@ -105,6 +105,50 @@ TEST(TgaRead, RlePacketsCrossRows)
     EXPECT_EQ(harness::colourAt(d.picture.dib, 1, 1), 0x605040u);
 }
 
+// Repeat packets fill their run leftwards from the right edge in a file stored from there, also
+// across a row's end and in the middle of a 4-bit picture's bytes; literal packets keep their order.
+TEST(TgaRead, RlePacketsFromTheRightEdge)
+{
+    // Two rows of 7 in file order: 3 x p0, p1, p2, 4 x p3 (two of them in the second row), 5 x p4.
+    const int order[2][7] = {{0, 0, 0, 1, 2, 3, 3}, {3, 3, 4, 4, 4, 4, 4}};
+    const std::uint8_t indices[5] = {5, 1, 2, 9, 14};
+    for (bool mappedFile : {false, true}) {
+        SCOPED_TRACE(mappedFile ? "16-colour map" : "24 bits");
+        TgaSpec s;
+        if (mappedFile) {
+            s = mapped();
+            s.mapLength = 16;
+        }
+        s.imageType |= zelbrix::tga::kRle;
+        s.width = 7;
+        s.height = 2;
+        s.descriptor = zelbrix::tga::kTopOrigin | zelbrix::tga::kRightOrigin;
+        fixture::Bytes b = tgaHeader(s);
+        if (mappedFile)
+            b.fill(16 * 3, 0x40);
+        const auto pixel = [&](int k) {
+            if (mappedFile)
+                b.u8(indices[k]);
+            else
+                b.u8(std::uint32_t(40 * k + 1)).u8(std::uint32_t(40 * k + 2)).u8(std::uint32_t(40 * k + 3));
+        };
+        b.u8(0x82), pixel(0), b.u8(0x01), pixel(1), pixel(2), b.u8(0x83), pixel(3), b.u8(0x84), pixel(4);
+        harness::Decoded d;
+        harness::decode(zelbrix::readTga, b.data, d);
+        ASSERT_TRUE(d.ok);
+        ASSERT_EQ(d.picture.bits(), mappedFile ? 4 : 24);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const auto k = std::uint32_t(order[y][6 - x]);
+                if (mappedFile)
+                    EXPECT_EQ(getpixel(d.picture.dib, x, y), indices[k]) << x << "," << y;
+                else
+                    EXPECT_EQ(harness::colourAt(d.picture.dib, x, y), (40 * k + 3) << 16 | (40 * k + 2) << 8 | (40 * k + 1))
+                        << x << "," << y;
+            }
+    }
+}
+
 // 15- and 16-bit pixels widen each 5-bit channel to 8 bits; origin bits flip rows and columns.
 TEST(TgaRead, SixteenBitPixelsAndOriginCorners)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/zelbrix/byte_reader.h"
+#include "platform/zelbrix/formats/row_fill.h"
 
 namespace zelbrix::bmp {
 
@@ -39,10 +40,13 @@ bool decodeRle(std::span<const std::uint8_t> body, int width, int height, bool r
             if (!open(count))
                 return false;
             if (std::uint8_t* p = rowPtr()) {
-                const std::uint8_t first = rle4 ? std::uint8_t(code >> 4) : code;
-                const std::uint8_t second = rle4 ? std::uint8_t(code & 0x0F) : code;
-                for (int i = 0; i < count && x + i < width; ++i)
-                    putPixel(p, x + i, (i & 1) ? second : first, rle4);
+                // An RLE4 run alternates the code's two indices from its first pixel on: from an
+                // odd pixel, the pattern of whole bytes has them the other way round.
+                const int shown = std::min<int>(count, width - x);
+                if (rle4)
+                    fillPattern(p, x, shown, 4, (x & 1) ? std::uint8_t((code << 4) | (code >> 4)) : code);
+                else
+                    fillRow(p, x, shown, 8, code);
             }
             x += count;
             continue;

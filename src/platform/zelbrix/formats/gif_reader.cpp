@@ -6,6 +6,7 @@
 
 #include "platform/zelbrix/formats/gif_format.h"
 #include "platform/zelbrix/formats/picture_rows.h"
+#include "platform/zelbrix/formats/row_fill.h"
 
 namespace zelbrix {
 namespace {
@@ -70,6 +71,23 @@ int frameRow(int line, int height, bool interlaced)
     return -1;
 }
 
+// The logical screen's background where the frame does not cover it; the frame's rows give
+// every pixel of their own, so filling beneath them would only be overwritten.
+void fillBackground(DecodeTarget& target, int width, int height, const GifImageDesc& frame, int bitCount,
+                    std::uint8_t background)
+{
+    const int right = frame.Left + frame.Width;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = target.row(y);
+        if (y < frame.Top || y >= frame.Top + frame.Height) {
+            fillRow(row, 0, width, bitCount, background);
+            continue;
+        }
+        fillRow(row, 0, frame.Left, bitCount, background);
+        fillRow(row, right, width - right, bitCount, background);
+    }
+}
+
 } // namespace
 
 bool sniffGif(std::span<const std::uint8_t> file)
@@ -108,9 +126,7 @@ bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target)
 
     const auto background = std::uint8_t(gif->SBackGroundColor < map->ColorCount ? gif->SBackGroundColor : 0);
     if (background)
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                putIndex(target.row(y), x, bitCount, background);
+        fillBackground(target, width, height, frame, bitCount, background);
 
     RowProgress progress(target, frame.Height);
     std::vector<GifPixelType> line(std::size_t(frame.Width));

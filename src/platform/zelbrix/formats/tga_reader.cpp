@@ -3,6 +3,7 @@
 
 #include "platform/zelbrix/byte_reader.h"
 #include "platform/zelbrix/formats/picture_rows.h"
+#include "platform/zelbrix/formats/row_fill.h"
 #include "platform/zelbrix/formats/tga_format.h"
 
 namespace zelbrix {
@@ -58,35 +59,42 @@ int pictureBits(const Header& h, int colours)
     }
 }
 
-// Pixels in file order; RLE packets may run on into the next row (as Targa 1.0 allowed), never
-// past the last pixel.
+// Pixels in file order, a run at a time; RLE packets may run on into the next row (as Targa 1.0
+// allowed), never past the last pixel.
 class PixelSource {
 public:
     PixelSource(ByteReader& in, bool rle, int bytes) : in_(in), rle_(rle), bytes_(bytes) {}
-    const std::uint8_t* next()
+    struct Run {
+        const std::uint8_t* pixels; // null on damage
+        int count;
+        bool repeated; // one stored pixel stands for all `count`, else `count` follow each other
+    };
+    // The next run of at most `most` pixels.
+    Run next(int most)
     {
         if (!rle_)
-            return take();
+            return {take(most), most, false};
         if (left_ == 0) {
             std::uint8_t packet;
             if (!in_.u8(packet))
-                return nullptr;
+                return {nullptr, 0, false};
             left_ = (packet & 0x7F) + 1;
             repeat_ = packet & 0x80;
-            if (repeat_ && !(held_ = take()))
-                return nullptr;
+            if (repeat_ && !(held_ = take(1)))
+                return {nullptr, 0, false};
         }
-        --left_;
-        return repeat_ ? held_ : take();
+        const int count = std::min(left_, most);
+        left_ -= count;
+        return {repeat_ ? held_ : take(count), count, repeat_};
     }
     // Pixels of the last packet still unused: more than remain in the picture is damage.
     int pending() const { return left_; }
 
 private:
-    const std::uint8_t* take()
+    const std::uint8_t* take(int pixels)
     {
         std::span<const std::uint8_t> p;
-        return in_.bytes(std::size_t(bytes_), p) ? p.data() : nullptr;
+        return in_.bytes(std::size_t(pixels) * std::size_t(bytes_), p) ? p.data() : nullptr;
     }
 
     ByteReader& in_;
@@ -128,26 +136,44 @@ bool readTga(std::span<const std::uint8_t> file, DecodeTarget& target)
     PixelSource source(in, rle, bytes);
     const bool top = h.descriptor & tga::kTopOrigin, right = h.descriptor & tga::kRightOrigin;
     const bool mapped = (h.imageType & ~tga::kRle) == tga::kMapped;
+    // A stored pixel as the picture holds it: the colour, blue lowest, or the index.
+    const auto valueOf = [&](const std::uint8_t* p, std::uint32_t& value) {
+        if (bitCount == 24) {
+            const gdi::RGBQUAD c = colourOf(p, std::min(bytes, 3));
+            value = std::uint32_t(c.rgbBlue) | (std::uint32_t(c.rgbGreen) << 8) | (std::uint32_t(c.rgbRed) << 16);
+            return true;
+        }
+        value = p[0];
+        return !mapped || (p[0] >= h.mapFirst && p[0] < colours);
+    };
     RowProgress progress(target, h.height);
     for (int r = 0; r < h.height; ++r) {
         progress.row(r);
         std::uint8_t* row = target.row(top ? r : h.height - 1 - r);
-        for (int i = 0; i < h.width; ++i) {
-            const std::uint8_t* p = source.next();
-            if (!p)
+        for (int i = 0; i < h.width;) {
+            const PixelSource::Run run = source.next(h.width - i);
+            if (!run.pixels)
                 return false;
-            const int x = right ? h.width - 1 - i : i;
-            if (bitCount == 24) {
-                const gdi::RGBQUAD c = colourOf(p, std::min(bytes, 3));
-                row[3 * x] = c.rgbBlue;
-                row[3 * x + 1] = c.rgbGreen;
-                row[3 * x + 2] = c.rgbRed;
-            } else if (mapped) {
-                if (p[0] < h.mapFirst || p[0] >= colours)
+            std::uint32_t value;
+            if (run.repeated) {
+                // The run's columns, leftwards from the right edge when the file starts there.
+                if (!valueOf(run.pixels, value))
                     return false;
-                putIndex(row, x, bitCount, p[0]);
-            } else {
-                row[x] = p[0];
+                fillRow(row, right ? h.width - i - run.count : i, run.count, bitCount, value);
+                i += run.count;
+                continue;
+            }
+            for (int k = 0; k < run.count; ++k, ++i) {
+                if (!valueOf(run.pixels + std::size_t(k) * std::size_t(bytes), value))
+                    return false;
+                const int x = right ? h.width - 1 - i : i;
+                if (bitCount == 24) {
+                    row[3 * x] = std::uint8_t(value);
+                    row[3 * x + 1] = std::uint8_t(value >> 8);
+                    row[3 * x + 2] = std::uint8_t(value >> 16);
+                } else {
+                    putIndex(row, x, bitCount, std::uint8_t(value));
+                }
             }
         }
     }
