@@ -11,6 +11,7 @@
 #include "platform/registry/window_placement.h"
 #include "support/case_names.h"
 #include "support/fifo_guard.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -44,13 +45,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
 
     QTemporaryDir config;
-    QByteArray previous;
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().toUtf8()};
 };
 
 TEST_F(RegistryStore, LivesInTheConfigurationFolderWithKeysAndNamesAsGiven)
