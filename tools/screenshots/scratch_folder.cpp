@@ -43,6 +43,8 @@ ScratchFolder::ScratchFolder()
     RemoveScanners();
     // Without a trailing colon the folder replaces the system's configuration folders.
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(folder.filePath(QStringLiteral("sane"))));
+    folder.mkdir(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
 }
 
 void ScratchFolder::UseTestScanners() const

@@ -1,14 +1,15 @@
 #pragma once
 // The run's own files in a temporary folder: a picture to work on, a file that only pretends to
-// be one, and a scanner configuration of SANE's `test` backend, so that no real scanner of the
-// machine is touched.
+// be one, a scanner configuration of SANE's `test` backend, so that no real scanner of the
+// machine is touched, and a configuration folder, so that the windows start from their defaults
+// and the user's settings store stays as it is.
 #include <QString>
 #include <QTemporaryDir>
 
 class ScratchFolder {
 public:
-    // Points SANE at the folder's configuration: call it before the program's first scanner
-    // session, since SANE reads the folder's name only once.
+    // Points SANE and the settings at the folder: make it before the application, since SANE
+    // reads the folder's name only once.
     ScratchFolder();
 
     QString Path() const { return folder_.path(); }
