@@ -20,20 +20,6 @@ constexpr int kBitmap = RC_BITBLT | RC_STRETCHBLT;                 // neither DI
 
 class PaintDibFallback : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetScreenBitsOverride(24);
-        vcl::SetMessageBoxResponder([this](const vcl::MessageBoxCall& call) {
-            calls.push_back(call);
-            return int(vcl::IDOK);
-        });
-    }
-    void TearDown() override
-    {
-        vcl::SetMessageBoxResponder(nullptr);
-        SetScreenBitsOverride(0);
-    }
-
     // PaintDib onto a fresh 24-bit raster device with the given capabilities; src is (SrcX,
     // SrcY from the bottom, SrcW, SrcH).
     QImage paint(int caps, const QSize& size, const QRect& dest, const TDib& image, const QRect& src)
@@ -50,6 +36,11 @@ protected:
     }
 
     std::vector<vcl::MessageBoxCall> calls;
+    ScreenBitsOverrideScope screenBits{24};
+    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& call) {
+        calls.push_back(call);
+        return int(vcl::IDOK);
+    }};
 };
 
 TEST_F(PaintDibFallback, BothFallbacksReproduceTheDevicePathAtEveryDepth)

@@ -36,20 +36,6 @@ struct Picture {
 
 class PaintDibTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetScreenBitsOverride(24);
-        vcl::SetMessageBoxResponder([this](const vcl::MessageBoxCall& call) {
-            messages.push_back(call.text);
-            return int(vcl::IDOK);
-        });
-    }
-    void TearDown() override
-    {
-        vcl::SetMessageBoxResponder(nullptr);
-        SetScreenBitsOverride(0);
-    }
-
     // PaintDib, checking that it leaves no object behind. src is (SrcX, SrcY from the bottom,
     // SrcW, SrcH).
     void paint(HDC dc, const QRect& dest, const TDib& image, const QRect& src, bool halftone = false)
@@ -61,6 +47,11 @@ protected:
     }
 
     std::vector<QString> messages;
+    ScreenBitsOverrideScope screenBits{24};
+    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& call) {
+        messages.push_back(call.text);
+        return int(vcl::IDOK);
+    }};
 };
 
 bool allWhite(const QImage& image)

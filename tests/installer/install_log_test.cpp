@@ -8,6 +8,7 @@
 
 #include "support/case_names.h"
 #include "support/fifo_guard.h"
+#include "support/scoped_current_folder.h"
 
 #include <string>
 
@@ -218,13 +219,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
     }
-    void TearDown() override { QDir::setCurrent(previous); }
 
     QTemporaryDir dir;
-    QString previous;
+    testsupport::ScopedCurrentFolder currentFolder;
 };
 
 TEST_F(SpecialInstallLog, AFifoIsDamagedWithoutWaitingForItsWriter)

@@ -3,6 +3,8 @@
 // three installer windows made as at start-up.
 #include "installer/windows/installer_windows.h"
 #include "platform/vcl/message_box.h"
+#include "support/scoped_current_folder.h"
+#include "support/scoped_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,24 +25,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        previousFolder = QDir::currentPath();
         QDir(root.path()).mkpath("dist");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("xdg-data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("xdg-config")));
-        vcl::SetMessageBoxResponder([this](const vcl::MessageBoxCall& call) {
-            boxes.push_back(call);
-            return answer ? answer(call) : int(vcl::IDOK);
-        });
     }
 
-    void TearDown() override
-    {
-        quillset::DestroyInstallerWindows();
-        vcl::SetMessageBoxResponder(nullptr);
-        QDir::setCurrent(previousFolder);
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
-    }
+    void TearDown() override { quillset::DestroyInstallerWindows(); }
 
     QString Dist(const QString& name = {}) const { return root.filePath("dist") + (name.isEmpty() ? "" : "/" + name); }
 
@@ -61,7 +49,13 @@ protected:
     }
 
     QTemporaryDir root;
-    QString previousFolder;
     std::vector<vcl::MessageBoxCall> boxes;
     std::function<int(const vcl::MessageBoxCall&)> answer;
+    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& call) {
+        boxes.push_back(call);
+        return answer ? answer(call) : int(vcl::IDOK);
+    }};
+    testsupport::ScopedCurrentFolder currentFolder;
+    testsupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(root.filePath("xdg-data"))};
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(root.filePath("xdg-config"))};
 };

@@ -2,7 +2,6 @@
 // The main window with the resize dialog made beside it, as at program start, a settings store
 // in a folder of the test's own, and pictures of any size and depth put in place of the current
 // one.
-#include <QByteArray>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -14,14 +13,13 @@
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "retouch/form/resize_form.h"
+#include "support/scoped_environment.h"
 
 class FilterResizeTest : public MainFormTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        previousConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         MainFormTest::SetUp();
         ResizeForm = new TResizeForm(form.get());
     }
@@ -30,7 +28,6 @@ protected:
     {
         MainFormTest::TearDown();
         ResizeForm = nullptr;
-        qputenv("XDG_CONFIG_HOME", previousConfig);
     }
 
     // Makes the current picture: random pixel bytes and, for paletted depths, a palette of
@@ -81,6 +78,6 @@ protected:
     }
 
     QTemporaryDir config;
-    QByteArray previousConfig;
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().toUtf8()};
     std::vector<int> values;
 };

@@ -15,6 +15,7 @@
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "support/fifo_guard.h"
+#include "support/scoped_current_folder.h"
 
 #include <unistd.h>
 
@@ -51,12 +52,6 @@ protected:
     {
         MainFormTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(previousFolder);
-        MainFormTest::TearDown();
     }
 
     // Opens the temporary folder in the folder list and selects `name` in the file list.
@@ -71,7 +66,7 @@ protected:
     QString path(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;
-    QString previousFolder;
+    testsupport::ScopedCurrentFolder currentFolder;
 };
 
 TEST_F(LoadingTest, EachDepthShowsItsSizeAndColourCount)

@@ -31,8 +31,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        vcl::SetMessageBoxResponder(nullptr);
-        vcl::SetModalResponder(nullptr);
     }
 
     // The recorded printer's pages, for fixtures that need a known printable area.
@@ -47,6 +45,9 @@ protected:
         });
     }
 
+    // Whatever responders a test sets go with the test, once the window has gone.
+    vcl::MessageBoxResponderScope messageBoxResponder;
+    vcl::ModalResponderScope modalResponder;
     std::unique_ptr<TMainForm> form;
     std::vector<vcl::MessageBoxCall> boxes;
 };

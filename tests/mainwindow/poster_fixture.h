@@ -10,6 +10,7 @@
 #include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/zelbrix/zelbrix.h"
+#include "support/scoped_current_folder.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -36,7 +37,6 @@ protected:
 
     void SetUp() override
     {
-        previousFolder = QDir::currentPath();
         MainFormTest::SetUp();
         AnswerMessageBoxes(vcl::IDOK);
     }
@@ -44,8 +44,6 @@ protected:
     void TearDown() override
     {
         MainFormTest::TearDown();
-        // The folder list made the pictures' folder current; it goes with the fixture.
-        QDir::setCurrent(previousFolder);
         printer::Printer().Abort();
         printer::Printer().UseRasterPages(a4Setup());
     }
@@ -98,6 +96,7 @@ private:
     }
 
     QTemporaryDir pictures;
-    QString previousFolder;
+    // The folder list makes the pictures' folder current; it goes with the fixture.
+    testsupport::ScopedCurrentFolder currentFolder;
     int loads = 0;
 };

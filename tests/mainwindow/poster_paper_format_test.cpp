@@ -49,11 +49,7 @@ TEST_F(PaperFormatTest, SameMillimetresAtTwiceTheResolution)
 // printer that changed meanwhile shows up either way.
 class PrinterSetupTest : public PosterWindowTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void TearDown() override
-    {
-        printer::SetPrinterSetupDialogResponder(nullptr);
-        PosterWindowTest::TearDown();
-    }
+    printer::SetupDialogResponderScope setupDialogResponder;
 };
 
 TEST_P(PrinterSetupTest, FieldsAndLayoutFollowThePrinter)

@@ -30,12 +30,6 @@ protected:
         deldib(form->Dib);
         form->Dib = picture;
     }
-    void TearDown() override
-    {
-        vcl::SetSaveDialogResponder(nullptr);
-        MainFormTest::TearDown();
-    }
-
     void answer(QString fileName, int filterIndex)
     {
         vcl::SetSaveDialogResponder([this, fileName, filterIndex](vcl::SaveDialogRequest& request) {
@@ -70,6 +64,7 @@ protected:
 
     QTemporaryDir folder;
     std::vector<vcl::SaveDialogRequest> requests;
+    vcl::SaveDialogResponderScope saveDialogResponder;
 };
 
 TEST_F(SavePictureTest, CancelWritesNothingAndCallsNoLibrary)

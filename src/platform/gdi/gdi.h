@@ -6,6 +6,7 @@
 
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/rtl/scoped_setting.h"
 
 namespace gdi {
 
@@ -93,5 +94,6 @@ int LiveObjectCount();
 // Tests can give the layer a screen of another depth; 0 asks the real screen again (24 bits
 // when there is none).
 void SetScreenBitsOverride(int bitsPerPixel);
+using ScreenBitsOverrideScope = rtl::ScopedSetting<SetScreenBitsOverride>;
 
 } // namespace gdi

@@ -13,6 +13,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/rtl/scoped_setting.h"
 
 class QPrinter;
 class QWidget;
@@ -123,5 +124,6 @@ bool ExecutePrinterSetupDialog(QWidget* parent);
 // printer, may change its settings and returns whether it is confirmed (pass nullptr to remove).
 using SetupDialogResponder = std::function<bool(QWidget* dialog)>;
 void SetPrinterSetupDialogResponder(SetupDialogResponder responder);
+using SetupDialogResponderScope = rtl::ScopedSetting<SetPrinterSetupDialogResponder>;
 
 } // namespace printer

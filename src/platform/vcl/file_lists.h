@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/rtl/scoped_setting.h"
+
 namespace vcl {
 
 class DirectoryListBox;
@@ -21,6 +23,7 @@ QStringList MountedDrives();
 // Tests can give the lists other drives (folders standing in for mount points); empty asks the
 // machine again.
 void SetDrivesOverride(const QStringList& drives);
+using DrivesOverrideScope = rtl::ScopedSetting<SetDrivesOverride>;
 // The drive of a folder: of the drives given, the longest one that holds it.
 QString DriveOfPath(const QString& path, const QStringList& drives);
 // Whether a file name matches a mask such as "*.bmp;*.dib" (case-insensitive; "*.*" is all).

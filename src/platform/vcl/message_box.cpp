@@ -51,31 +51,30 @@ void SetMessageBoxResponder(MessageBoxResponder r)
     responder() = std::move(r);
 }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
-               MsgIcon icon)
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxCall& call)
 {
-    const MessageBoxCall call{text, caption.isEmpty() ? ApplicationTitle() : caption, buttons, icon};
-    if (responder())
-        return responder()(call);
-
-    QMessageBox box(qtIcon(icon), call.caption, text, QMessageBox::NoButton, owner);
+    auto box = std::make_unique<QMessageBox>(qtIcon(call.icon), call.caption, call.text, QMessageBox::NoButton, call.owner);
     QAbstractButton* cancel = nullptr;
-    switch (buttons) {
+    switch (call.buttons) {
     case MsgButtons::Ok:
-        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+        box->setDefaultButton(box->addButton(QMessageBox::Ok));
         break;
     case MsgButtons::OkCancel:
-        box.setDefaultButton(box.addButton(QMessageBox::Ok));
-        cancel = box.addButton(QMessageBox::Cancel);
+        box->setDefaultButton(box->addButton(QMessageBox::Ok));
+        cancel = box->addButton(QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
-        box.setDefaultButton(box.addButton(QMessageBox::Yes));
-        cancel = box.addButton(QMessageBox::No);
+        box->setDefaultButton(box->addButton(QMessageBox::Yes));
+        cancel = box->addButton(QMessageBox::No);
         break;
     }
     if (cancel != nullptr)
-        box.setEscapeButton(cancel);
-    box.exec();
+        box->setEscapeButton(cancel);
+    return box;
+}
+
+int MessageBoxAnswer(const QMessageBox& box, MsgButtons buttons)
+{
     // Closing the box without a button counts as its Cancel or No (an OK-only box as OK).
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return IDOK;
@@ -90,6 +89,17 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgB
     case MsgButtons::YesNo: return IDNO;
     }
     return IDCANCEL;
+}
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
+               MsgIcon icon)
+{
+    const MessageBoxCall call{text, caption.isEmpty() ? ApplicationTitle() : caption, buttons, icon, owner};
+    if (responder())
+        return responder()(call);
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(call);
+    box->exec();
+    return MessageBoxAnswer(*box, buttons);
 }
 
 } // namespace vcl

@@ -4,7 +4,11 @@
 // that no test blocks on a prompt.
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "platform/rtl/scoped_setting.h"
+
+class QMessageBox;
 class QWidget;
 
 namespace vcl {
@@ -18,6 +22,7 @@ struct MessageBoxCall {
     QString caption; // already resolved: an empty caption becomes the application title
     MsgButtons buttons;
     MsgIcon icon;
+    QWidget* owner = nullptr;
 };
 
 // Shows the box and returns the button pressed (closing the box counts as Cancel or No).
@@ -27,6 +32,12 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgB
 // A responder replaces the real box while it is set (pass nullptr to remove it).
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxResponder(MessageBoxResponder responder);
+using MessageBoxResponderScope = rtl::ScopedSetting<SetMessageBoxResponder>;
+
+// The box that MessageBox shows for a call, made but not shown, and the answer it gives once it
+// has closed: for a responder that shows the very box a user would see.
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxCall& call);
+int MessageBoxAnswer(const QMessageBox& box, MsgButtons buttons);
 
 // The application title, the default caption of message boxes.
 void SetApplicationTitle(const QString& title);

@@ -4,6 +4,8 @@
 // whether it ends with OK.
 #include <functional>
 
+#include "platform/rtl/scoped_setting.h"
+
 class QDialog;
 
 namespace vcl {
@@ -16,5 +18,6 @@ bool ShowModal(QDialog& dialog);
 // that result counts. nullptr removes it.
 using ModalResponder = std::function<bool(QDialog&)>;
 void SetModalResponder(ModalResponder responder);
+using ModalResponderScope = rtl::ScopedSetting<SetModalResponder>;
 
 } // namespace vcl

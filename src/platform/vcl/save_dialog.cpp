@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include "platform/vcl/modal.h"
+
 namespace vcl {
 
 namespace {
@@ -89,7 +91,7 @@ bool SaveDialog::Execute(QWidget* owner)
         dialog.setDirectory(last.absolutePath());
         dialog.selectFile(last.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();
     FilterIndex = entryNamed(filters, dialog.selectedNameFilter());

@@ -3,11 +3,14 @@
 // chosen entry as a filter index counted from 1, and the file name. It keeps the name and the
 // index of its last use for the next one. The dialog is Qt's own file dialog (not the desktop's),
 // so that it speaks German through Qt's translations; it asks nothing before a file is replaced,
-// and it adds no extension of its own. Tests install a responder that answers in its place.
+// and it adds no extension of its own. Tests install a responder that answers in its place; without
+// one the dialog runs through ShowModal, as every modal dialog does.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "platform/rtl/scoped_setting.h"
 
 class QFileDialog;
 class QWidget;
@@ -38,6 +41,7 @@ struct SaveDialogRequest {
 // then the request's name and index become the dialog's. nullptr removes it.
 using SaveDialogResponder = std::function<bool(SaveDialogRequest&)>;
 void SetSaveDialogResponder(SaveDialogResponder responder);
+using SaveDialogResponderScope = rtl::ScopedSetting<SetSaveDialogResponder>;
 
 // Qt sizes the detail columns of its file dialog for short English sizes, kinds and dates (or
 // restores the widths of an earlier use), which cut the German ones ("351…KiB", "16 Dez…:52:44"):

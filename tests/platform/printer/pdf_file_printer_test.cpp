@@ -10,6 +10,7 @@
 #include "platform/printer/print_fixture.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/test_page.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ class PdfFilePrinter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
         ASSERT_TRUE(home.isValid());
         const QString config = home.filePath(QStringLiteral(".config"));
         QDir().mkpath(config);
@@ -30,24 +29,13 @@ protected:
         ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
         dirs.close();
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
         documents = home.filePath(QStringLiteral("Dokumente"));
     }
 
-    void TearDown() override
-    {
-        qputenv("HOME", savedHome);
-        if (savedConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", savedConfig);
-    }
-
     QTemporaryDir home;
+    testsupport::ScopedEnvironment homeVariable{"HOME", home.path().toLocal8Bit()};
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()};
     QString documents;
-    QByteArray savedHome;
-    QByteArray savedConfig;
     std::vector<printtest::TestPage> layouts;
 };
 

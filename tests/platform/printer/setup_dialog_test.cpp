@@ -31,13 +31,10 @@ protected:
         Printer().UsePdfFile(folder.path());
         Printer().QtPrinter()->setPageSize(QPageSize(QPageSize::A5));
     }
-    void TearDown() override
-    {
-        SetPrinterSetupDialogResponder(nullptr);
-        Printer().UseDefaultPrinter();
-    }
+    void TearDown() override { Printer().UseDefaultPrinter(); }
 
     QTemporaryDir folder;
+    printer::SetupDialogResponderScope setupDialogResponder;
 };
 
 TEST_F(SetupDialog, CancellingLeavesThePrinterAsItWas)

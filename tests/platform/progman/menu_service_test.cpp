@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/scoped_environment.h"
+
 using namespace progman;
 
 namespace {
@@ -18,13 +20,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
     }
 
     QStringList Files(const QString& sub) const
@@ -57,6 +52,8 @@ protected:
 
     QTemporaryDir root;
     MenuService service;
+    testsupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", QFile::encodeName(root.filePath("data"))};
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config"))};
 };
 
 TEST_F(XdgFolders, GroupBecomesSubmenuAndItemsItsDesktopEntries)

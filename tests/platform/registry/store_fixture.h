@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/registry/ini_text.h"
+#include "support/scoped_environment.h"
 
 inline const QString kKey = QStringLiteral("Software\\murvel2\\TResizeForm");
 
@@ -33,14 +34,8 @@ inline QString dataOf(const registry::Values& values, const QString& name)
 
 class RegistryStore : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    }
-    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+    void SetUp() override { ASSERT_TRUE(config.isValid()); }
 
     QTemporaryDir config;
-    QByteArray previous;
+    testsupport::ScopedEnvironment configHome{"XDG_CONFIG_HOME", config.path().toUtf8()};
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/message_box.h"
+#include "support/scoped_current_folder.h"
 
 namespace {
 
@@ -59,23 +60,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tree.isValid());
-        saved = QDir::currentPath();
         root = QDir(tree.path()).canonicalPath();
         QDir d(root);
         for (const char* sub : {"sub1", "Sub2", "alpha", ".versteckt", "sub1/tief"})
             ASSERT_TRUE(d.mkpath(sub));
         for (const char* f : {"b.bmp", "a.BMP", "C.jpg", "d.txt", ".hidden.bmp", "sub1/in.gif"})
             touch(root + "/" + f);
-        vcl::SetMessageBoxResponder([this](const vcl::MessageBoxCall& c) {
-            boxes << c.text;
-            return int(vcl::IDOK);
-        });
-    }
-    void TearDown() override
-    {
-        vcl::SetMessageBoxResponder(nullptr);
-        vcl::SetDrivesOverride({});
-        QDir::setCurrent(saved);
     }
     static void touch(const QString& path)
     {
@@ -103,8 +93,14 @@ protected:
     }
 
     QTemporaryDir tree;
-    QString saved, root;
+    QString root;
     QStringList boxes;
+    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& c) {
+        boxes << c.text;
+        return int(vcl::IDOK);
+    }};
+    vcl::DrivesOverrideScope drives;
+    testsupport::ScopedCurrentFolder currentFolder;
 };
 
 TEST_F(FileListsTest, FolderListShowsThePathAndSubfolders)

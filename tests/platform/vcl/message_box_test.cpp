@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/modal.h"
 
@@ -21,7 +23,8 @@ TEST(MessageBox, ResponderRecordsAndAnswers)
         calls.push_back(c);
         return int(vcl::IDCANCEL);
     });
-    EXPECT_EQ(vcl::MessageBox(nullptr, "Hiermit beenden Sie Murvello 2.1", "Programm beenden",
+    QWidget owner;
+    EXPECT_EQ(vcl::MessageBox(&owner, "Hiermit beenden Sie Murvello 2.1", "Programm beenden",
                               vcl::MsgButtons::OkCancel, vcl::MsgIcon::Information),
               vcl::IDCANCEL);
     vcl::MessageBox(nullptr, "Fehler beim Ändern der Größe...", "", vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
@@ -31,8 +34,10 @@ TEST(MessageBox, ResponderRecordsAndAnswers)
     EXPECT_EQ(calls[0].caption, "Programm beenden");
     EXPECT_EQ(calls[0].buttons, vcl::MsgButtons::OkCancel);
     EXPECT_EQ(calls[0].icon, vcl::MsgIcon::Information);
+    EXPECT_EQ(calls[0].owner, &owner);
     EXPECT_EQ(calls[1].caption, "Murvello 2.1"); // the default caption is the application title
     EXPECT_EQ(calls[1].text, QString::fromUtf8("Fehler beim Ändern der Größe..."));
+    EXPECT_EQ(calls[1].owner, nullptr);
 }
 
 // The real box: answered from inside its modal loop.
@@ -78,6 +83,73 @@ TEST(MessageBox, RealBoxWithGermanButtons)
 
     QDialogButtonBox plain(QDialogButtonBox::Cancel | QDialogButtonBox::No);
     EXPECT_EQ(plain.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+}
+
+// A responder that shows the box itself gets the box a user would see, over the same owner.
+TEST(MessageBox, MadeBoxIsTheRealOne)
+{
+    ASSERT_TRUE(vcl::InstallGermanTranslations(*qApp));
+    QWidget owner;
+    const auto describe = [](const QMessageBox& box) {
+        QStringList buttons;
+        for (QAbstractButton* b : box.buttons())
+            buttons << b->text().remove('&');
+        buttons.sort();
+        return QStringList{box.windowTitle(), box.text(), QString::number(box.icon()), buttons.join(','),
+                           box.defaultButton() ? box.defaultButton()->text() : QString(),
+                           box.escapeButton() ? box.escapeButton()->text() : QString()};
+    };
+    for (const vcl::MsgButtons buttons : {vcl::MsgButtons::Ok, vcl::MsgButtons::OkCancel, vcl::MsgButtons::YesNo}) {
+        for (const vcl::MsgIcon icon : {vcl::MsgIcon::None, vcl::MsgIcon::Error, vcl::MsgIcon::Question}) {
+            QStringList real;
+            const QWidget* realOwner = nullptr;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                real = describe(*box);
+                realOwner = box->parentWidget();
+                box->reject();
+            });
+            vcl::MessageBox(&owner, "Text", "Titel", buttons, icon);
+            const std::unique_ptr<QMessageBox> made = vcl::MakeMessageBox({"Text", "Titel", buttons, icon, &owner});
+            EXPECT_EQ(describe(*made), real) << int(buttons) << " " << int(icon);
+            EXPECT_EQ(made->parentWidget(), realOwner);
+            EXPECT_EQ(realOwner, &owner);
+        }
+    }
+}
+
+// The answer of a made box once it is closed is the one MessageBox returns for the same closing.
+TEST(MessageBox, MadeBoxAnswersAsTheRealOne)
+{
+    const struct {
+        vcl::MsgButtons buttons;
+        bool byDefaultButton;
+        int answer;
+    } cases[] = {
+        {vcl::MsgButtons::Ok, true, vcl::IDOK},         {vcl::MsgButtons::Ok, false, vcl::IDOK},
+        {vcl::MsgButtons::OkCancel, true, vcl::IDOK},   {vcl::MsgButtons::OkCancel, false, vcl::IDCANCEL},
+        {vcl::MsgButtons::YesNo, true, vcl::IDYES},     {vcl::MsgButtons::YesNo, false, vcl::IDNO},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<QMessageBox> box = vcl::MakeMessageBox({"Text", "Titel", c.buttons, vcl::MsgIcon::None});
+        box->show();
+        if (c.byDefaultButton)
+            box->defaultButton()->click();
+        else
+            box->reject();
+        EXPECT_EQ(vcl::MessageBoxAnswer(*box, c.buttons), c.answer) << int(c.buttons) << " " << c.byDefaultButton;
+    }
+}
+
+TEST(MessageBox, ScopedResponderAnswersUntilItsScopeEnds)
+{
+    {
+        const vcl::MessageBoxResponderScope answering([](const vcl::MessageBoxCall&) { return int(vcl::IDNO); });
+        EXPECT_EQ(vcl::MessageBox(nullptr, "Text", "Titel", vcl::MsgButtons::YesNo, vcl::MsgIcon::Question), vcl::IDNO);
+    }
+    // The real box again.
+    EXPECT_EQ(answerRealBox(vcl::MsgButtons::YesNo, [](QMessageBox& box) { box.defaultButton()->click(); }), vcl::IDYES);
 }
 
 TEST(ShowModal, ResponderDrivesTheDialog)

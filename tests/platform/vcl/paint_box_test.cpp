@@ -25,9 +25,9 @@ protected:
             box->Canvas().Rectangle(0, 0, 10, 10);
         });
     }
-    void TearDown() override { gdi::SetScreenBitsOverride(0); }
     QColor shown(int x, int y) { return box->grab().toImage().pixelColor(x, y); }
 
+    gdi::ScreenBitsOverrideScope screenBits;
     QWidget form;
     vcl::PaintBox* box = nullptr;
     int paints = 0;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/modal.h"
 
 namespace {
 
@@ -103,6 +104,38 @@ TEST(SaveDialog, RealDialogOpensWhereItWasLeftAndReturnsTheChoice)
     EXPECT_FALSE(runRealDialog(dialog, [](QFileDialog& d) { d.reject(); }));
     EXPECT_EQ(dialog.FileName, folder.filePath("poster"));
     EXPECT_EQ(dialog.FilterIndex, 3);
+}
+
+// Without a responder of its own, the dialog goes where every modal dialog goes: to the modal
+// responder, shown, and what it is left with counts.
+TEST(SaveDialog, WithoutItsResponderTheModalResponderGetsTheDialog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    vcl::SaveDialog dialog;
+    dialog.Filter = kFilter;
+    dialog.FileName = folder.filePath("bild");
+    // Should the dialog run modally after all, the test ends instead of waiting.
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    stuck.start(5000);
+
+    bool shown = false;
+    const vcl::ModalResponderScope answering([&](QDialog& d) {
+        auto* files = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(files, nullptr);
+        if (files == nullptr)
+            return false;
+        shown = files->isVisible();
+        files->findChild<QLineEdit*>("fileNameEdit")->setText("poster");
+        return true;
+    });
+    EXPECT_TRUE(dialog.Execute(nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialog.FileName, folder.filePath("poster"));
 }
 
 // Size, kind and date of a file are shown whole, not cut to "351…KiB", however narrow the
