@@ -4,17 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <ostream>
 
 #include "main_form_fixture.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/zelbrix/zelbrix.h"
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/qstring_print.h"
 
 class PosterWindowTest : public MainFormTest {
 protected:
