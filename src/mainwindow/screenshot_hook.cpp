@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -30,6 +31,7 @@
 #include "mainwindow/help_file.h"
 #include "mainwindow/main_form.h"
 #include "platform/help/help.h"
+#include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/vcl/modal.h"
 #include "platform/vcl/spin_edit.h"
@@ -278,6 +280,21 @@ void addSteps(ScreenshotRun& run, TMainForm& form, const QString& scratch)
         form.PageControl1->setCurrentIndex(3);
         run.expect({{QStringLiteral("printer-setup"), End::Reject}});
         form.BitBtn3Click(nullptr);
+    });
+    // The PDF file printer with a file of the user's own that is there already: the set-up shows
+    // the name, and the passport sheet's print tells where its pages went instead.
+    run.add([&run, &form, files] {
+        QFile taken(files.filePath(QStringLiteral("Mein Plakat.pdf")));
+        if (taken.open(QIODevice::WriteOnly))
+            taken.write("%PDF-");
+        printer::Printer().UsePdfFile(files.path(), QStringLiteral("Mein Plakat.pdf"));
+        run.expect({{QStringLiteral("printer-setup-pdf-file"), End::Accept}});
+        form.BitBtn3Click(nullptr);
+    });
+    run.add([&run, &form] {
+        form.PageControl1->setCurrentIndex(6);
+        run.expect({{QStringLiteral("pdf-file-written"), End::Accept}});
+        form.PassDruckClick(nullptr);
     });
     run.add([&run, &form, scratch] {
         load(form, scratch, QStringLiteral("punkt.bmp"));
