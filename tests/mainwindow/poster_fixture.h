@@ -4,18 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <ostream>
 
 #include "main_form_fixture.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/zelbrix/zelbrix.h"
+#include "support/qstring_print.h"
 #include "support/scoped_current_folder.h"
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class PosterWindowTest : public MainFormTest {
 protected:

@@ -41,6 +41,7 @@ ScratchFolder::ScratchFolder()
     dot.fill(QColor(200, 40, 40));
     dot.save(folder.filePath(QStringLiteral("punkt.bmp")));
     Write(folder.filePath(QStringLiteral("kaputt.bmp")), "BM kein Bild");
+    Write(folder.filePath(QStringLiteral("Mein Plakat.pdf")), "%PDF-");
     folder.mkdir(QStringLiteral("sane"));
     Write(folder.filePath(QStringLiteral("sane/test.conf")), "number_of_devices 2\nresolution 254.0\n");
     RemoveScanners();

@@ -9,6 +9,7 @@
 #include "mainwindow/help_file.h"
 #include "mainwindow/main_form.h"
 #include "platform/help/help.h"
+#include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/vcl/spin_edit.h"
 #include "retouch/form/depth_change_form.h"
@@ -74,6 +75,13 @@ void TakeScreenshots(TMainForm& form, WindowShots& shots, const ScratchFolder& s
 
     tabs.setCurrentIndex(3);
     step({{QStringLiteral("printer-setup")}}, [&] { form.BitBtn3Click(nullptr); });
+
+    // The PDF file printer with a file of the user's own that is there already: the set-up shows
+    // the name, and the passport sheet's print tells where its pages went instead.
+    printer::Printer().UsePdfFile(scratch.Path(), QStringLiteral("Mein Plakat.pdf"));
+    step({{QStringLiteral("printer-setup-pdf-file"), End::Accept}}, [&] { form.BitBtn3Click(nullptr); });
+    tabs.setCurrentIndex(6);
+    step({{QStringLiteral("pdf-file-written"), End::Accept}}, [&] { form.PassDruckClick(nullptr); });
 
     // A single pixel is too small for a poster of three sheets across.
     Load(form, scratch, QStringLiteral("punkt.bmp"));

@@ -9,8 +9,9 @@
 
 namespace printer {
 
-PdfFileBackend::PdfFileBackend(std::unique_ptr<QPrinter> printer, const QString& folder)
-    : printer_(std::move(printer)), folder_(folder)
+PdfFileBackend::PdfFileBackend(std::unique_ptr<QPrinter> printer, const QString& folder,
+                               const QString& fileName)
+    : printer_(std::move(printer)), folder_(folder), fileName_(WithPdfExtension(fileName))
 {
 }
 
@@ -28,7 +29,7 @@ void PdfFileBackend::beginDoc(const QString& title)
 {
     if (!QDir().mkpath(folder_))
         throw PrinterError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder_));
-    outputFile_ = PdfFileName(folder_, title);
+    outputFile_ = fileName_.isEmpty() ? PdfFileName(folder_, title) : NamedPdfFileName(folder_, fileName_);
     printer_->setDocName(title);
     title_ = title;
     file_ = std::make_unique<QSaveFile>(outputFile_);

@@ -1,6 +1,7 @@
 #pragma once
-// The PDF file printer: each job writes "<title>.pdf" into a folder, in a page description of our
-// own (PdfPageDevice), which takes photographs at a JPEG quality of our choosing. The QPrinter
+// The PDF file printer: each job writes "<title>.pdf", or the file the user named, into a folder
+// (a taken name is never written over: pdf_file_name.h), in a page description of our own
+// (PdfPageDevice), which takes photographs at a JPEG quality of our choosing. The QPrinter
 // stays: it holds the paper, margins and resolution that the set-up dialog edits. The file is
 // written under a temporary name and renamed when the job ends well, so an aborted or failed job
 // leaves nothing under the final name, neither a broken file nor half of one.
@@ -16,7 +17,8 @@ namespace printer {
 
 class PdfFileBackend : public PrinterBackend {
 public:
-    PdfFileBackend(std::unique_ptr<QPrinter> printer, const QString& folder);
+    // An empty file name: each job is named after its title.
+    PdfFileBackend(std::unique_ptr<QPrinter> printer, const QString& folder, const QString& fileName);
     ~PdfFileBackend() override;
 
     RasterPageSetup geometry() const override;
@@ -29,6 +31,7 @@ public:
 
     QPrinter* qtPrinter() const override { return printer_.get(); }
     QString pdfFolder() const override { return folder_; }
+    QString pdfFileName() const override { return fileName_; }
     QString outputFile() const override { return outputFile_; }
 
 private:
@@ -36,6 +39,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     QString folder_;
+    QString fileName_;
     QString outputFile_;
     QString title_;
     std::unique_ptr<QSaveFile> file_;

@@ -16,7 +16,27 @@ bool Taken(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+// Where the extension begins; a leading dot marks a hidden name, not an extension.
+qsizetype ExtensionStart(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? dot : fileName.size();
+}
+
 } // namespace
+
+// The number goes before the extension, so the file keeps its kind. The parts go in in one step:
+// a name with "%1" in it stays as it is.
+QString NamedPdfFileName(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    const qsizetype extension = ExtensionStart(fileName);
+    QString path = dir.filePath(fileName);
+    for (int n = 2; Taken(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3")
+                                .arg(fileName.left(extension), QString::number(n), fileName.mid(extension)));
+    return path;
+}
 
 QString PdfFileName(const QString& folder, const QString& title)
 {
@@ -25,11 +45,14 @@ QString PdfFileName(const QString& folder, const QString& title)
     base.replace(QChar(0), QLatin1Char('_'));
     if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
         base.prepend(QLatin1Char('_'));
-    const QDir dir(folder);
-    QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; Taken(path); ++n)
-        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-    return path;
+    return NamedPdfFileName(folder, base + QStringLiteral(".pdf"));
+}
+
+QString WithPdfExtension(const QString& fileName)
+{
+    if (fileName.isEmpty() || ExtensionStart(fileName) < fileName.size())
+        return fileName;
+    return fileName + QStringLiteral(".pdf");
 }
 
 } // namespace printer

@@ -1,12 +1,20 @@
 #pragma once
-// The file a PDF file printer job writes: "<title>.pdf" in the given folder. A title cannot
-// leave the folder (path separators become "_"), and neither an existing file nor a link by
-// that name is written over or through: the next free name "<title> (2).pdf",
-// "<title> (3).pdf", ... is taken instead.
+// The file a PDF file printer job writes. Neither an existing file nor a link by the name (one
+// that leads nowhere too) is written over or through: the next free name "<name> (2).pdf",
+// "<name> (3).pdf", ... beside it is taken instead.
 #include <QString>
 
 namespace printer {
 
+// A job named after its title: "<title>.pdf" in the folder. A title cannot leave the folder (path
+// separators become "_").
 QString PdfFileName(const QString& folder, const QString& title);
+
+// A job written to the file the user named (a name without a folder, in the given folder).
+QString NamedPdfFileName(const QString& folder, const QString& fileName);
+
+// The name the user gave, as the file will be called: ".pdf" is added to a name without an
+// extension of its own ("Plakat" becomes "Plakat.pdf", "Plakat.v2" stays).
+QString WithPdfExtension(const QString& fileName);
 
 } // namespace printer

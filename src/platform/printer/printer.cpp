@@ -1,7 +1,6 @@
 #include "platform/printer/printer.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -150,21 +149,20 @@ void TPrinter::UseQueue(const QString& queueName)
     replaceBackend(std::make_unique<QtPrinterBackend>(QueuePrinter(queue)));
 }
 
-void TPrinter::UsePdfFile(const QString& outputFolder)
+void TPrinter::UsePdfFile(const QString& outputFolder, const QString& fileName)
 {
-    const QString folder = outputFolder.isEmpty() ? DocumentsFolder() : outputFolder;
-    replaceBackend(std::make_unique<PdfFileBackend>(PdfFilePrinter(), folder));
+    UseQtPrinter(PdfFilePrinter(), outputFolder, fileName);
 }
 
-void TPrinter::UseQtPrinter(std::unique_ptr<QPrinter> printer)
+void TPrinter::UseQtPrinter(std::unique_ptr<QPrinter> printer, const QString& pdfFolder,
+                            const QString& pdfFileName)
 {
     if (printer->outputFormat() != QPrinter::PdfFormat) {
         replaceBackend(std::make_unique<QtPrinterBackend>(std::move(printer)));
         return;
     }
-    const QString file = printer->outputFileName();
-    const QString folder = file.isEmpty() ? DocumentsFolder() : QFileInfo(file).absolutePath();
-    replaceBackend(std::make_unique<PdfFileBackend>(std::move(printer), folder));
+    const QString folder = pdfFolder.isEmpty() ? DocumentsFolder() : pdfFolder;
+    replaceBackend(std::make_unique<PdfFileBackend>(std::move(printer), folder, pdfFileName));
 }
 
 void TPrinter::UseRasterPages(const RasterPageSetup& setup)
@@ -187,6 +185,12 @@ QString TPrinter::PdfFolder() const
 {
     ensureBackend();
     return backend_->pdfFolder();
+}
+
+QString TPrinter::PdfNamedFile() const
+{
+    ensureBackend();
+    return backend_->pdfFileName();
 }
 
 QString TPrinter::PdfFilePath() const

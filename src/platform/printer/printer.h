@@ -81,12 +81,14 @@ public:
     void UseQueue(const QString& queueName);
     // A PDF file printer (A4 at 300 dots per inch unless the QPrinter is changed): each job
     // writes "<Title>.pdf" into outputFolder, created when missing; an empty folder means the
-    // user's documents folder.
-    void UsePdfFile(const QString& outputFolder = QString());
+    // user's documents folder. With a file name (no folder in it) every job writes that file in
+    // the folder instead, ".pdf" added when the name has no extension. Neither name is written
+    // over: a job takes the next free numbered name beside it.
+    void UsePdfFile(const QString& outputFolder = QString(), const QString& fileName = QString());
     // A printer set up elsewhere (the set-up dialog): a PDF file printer when its output format
-    // is PDF, writing into the folder of its output file name (the documents folder when it has
-    // none), else the queue it names.
-    void UseQtPrinter(std::unique_ptr<QPrinter> printer);
+    // is PDF, writing into pdfFolder as UsePdfFile does, else the queue it names.
+    void UseQtPrinter(std::unique_ptr<QPrinter> printer, const QString& pdfFolder = QString(),
+                      const QString& pdfFileName = QString());
     // Raster pages in memory; every finished page is kept and can be read with RasterPages().
     void UseRasterPages(const RasterPageSetup& setup);
 
@@ -96,6 +98,9 @@ public:
     bool IsPdfFilePrinter() const;
     // The folder the PDF file printer writes into; empty for the other printers.
     QString PdfFolder() const;
+    // The file name the user gave every job of the PDF file printer, with its extension; empty
+    // when each job is named after its title, and for the other printers.
+    QString PdfNamedFile() const;
     // The file the last (or current) job of the PDF file printer writes.
     QString PdfFilePath() const;
     // The printable area of each finished page of the raster backend, in page order.

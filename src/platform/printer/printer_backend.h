@@ -29,6 +29,7 @@ public:
 
     virtual QPrinter* qtPrinter() const { return nullptr; }
     virtual QString pdfFolder() const { return {}; }
+    virtual QString pdfFileName() const { return {}; }
     virtual QString outputFile() const { return {}; }
     virtual const std::vector<QImage>* pages() const { return nullptr; }
 };

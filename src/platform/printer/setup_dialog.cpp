@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,7 +23,8 @@ SetupDialogResponder& Responder()
 
 // The printer the dialog starts from: a copy of the current one, since the dialog changes its
 // printer even when it is cancelled; the default queue when the raster backend is in use. The
-// dialog shows the PDF file printer by its file, "<title>.pdf" in the folder it writes to.
+// dialog shows the PDF file printer by its file: the one the user named, else "<title>.pdf" in
+// the folder it writes to.
 std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
 {
     const QPrinter* from = current.QtPrinter();
@@ -31,7 +34,8 @@ std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
         printer = PdfFilePrinter();
         const QString folder = current.IsPdfFilePrinter() ? current.PdfFolder() : DocumentsFolder();
         const QString title = current.Title.isEmpty() ? QStringLiteral("Murvello") : current.Title;
-        printer->setOutputFileName(QDir(folder).filePath(title + QStringLiteral(".pdf")));
+        const QString named = current.IsPdfFilePrinter() ? current.PdfNamedFile() : QString();
+        printer->setOutputFileName(QDir(folder).filePath(named.isEmpty() ? title + QStringLiteral(".pdf") : named));
     } else {
         printer = QueuePrinter(from ? QPrinterInfo::printerInfo(from->printerName()) : QPrinterInfo::defaultPrinter());
     }
@@ -40,6 +44,51 @@ std::unique_ptr<QPrinter> StartingPrinter(TPrinter& current)
         printer->setPageLayout(from->pageLayout());
     }
     return printer;
+}
+
+// The printer list ends with the PDF file printer, "Print to File (PDF)".
+QComboBox* PrinterList(QPrintDialog& dialog)
+{
+    return dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+}
+
+bool PdfEntryChosen(QPrintDialog& dialog)
+{
+    const QComboBox* printers = PrinterList(dialog);
+    return printers && printers->currentIndex() == printers->count() - 1;
+}
+
+// Qt checks the file field before it confirms: it asks whether an existing file is to be written
+// over (it never is; the job takes a numbered name beside it) and opens the name for writing,
+// which creates the file a link leads to and then removes the link. The PDF entry is confirmed
+// without that check; a queue keeps Qt's checks of its options.
+void ConfirmPdfEntryWithoutFileCheck(QPrintDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+        if (PdfEntryChosen(dialog))
+            dialog.accept();
+        else
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
+
+struct PdfTarget {
+    QString folder;
+    QString fileName; // empty: each job is named after its title
+};
+
+// Where the PDF file printer writes after the dialog, from the path it confirmed: a folder takes
+// each job under its own name; a file the user named is every job's file; of a proposal left as
+// it was for a printer that names each job after its title, only the folder counts.
+PdfTarget PdfTargetOf(const QString& path, bool named)
+{
+    const QFileInfo file(path);
+    if (path.endsWith(QLatin1Char('/')) || file.isDir())
+        return {QDir::cleanPath(file.absoluteFilePath()), QString()};
+    return {file.absolutePath(), named ? file.fileName() : QString()};
 }
 
 } // namespace
@@ -58,6 +107,8 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     // Read before the dialog exists: making it already points its printer at a queue.
     const bool pdf = chosen->outputFormat() == QPrinter::PdfFormat;
     const QString startingQueue = chosen->printerName();
+    // A name the user gave in an earlier set-up stays the printer's while the field shows it.
+    const bool startsNamed = !current.PdfNamedFile().isEmpty();
     QPrintDialog dialog(chosen.get(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
@@ -70,8 +121,13 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     // PDF printer: the PDF file printer is its last entry, "Print to File (PDF)".
     dialog.show();
     if (pdf)
-        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        if (QComboBox* printers = PrinterList(dialog))
             printers->setCurrentIndex(printers->count() - 1);
+    ConfirmPdfEntryWithoutFileCheck(dialog);
+    // What the file field proposes, the PDF file printer's own or Qt's; the user typed a name when
+    // the field holds another text at the end.
+    const auto* fileField = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    const QString proposed = fileField ? fileField->text() : QString();
     // Nothing is printed from here: the window and its button say that it takes the settings.
     dialog.setWindowTitle(QStringLiteral("Druckeinrichtung"));
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
@@ -98,7 +154,9 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
         chosen->setResolution(kPdfFileResolution);
     if (!toPdf && (pdf || chosen->printerName() != startingQueue))
         chosen->setResolution(QueueResolution(chosen->printerName()));
-    current.UseQtPrinter(std::move(chosen));
+    const bool typed = fileField && fileField->text() != proposed;
+    const PdfTarget target = toPdf ? PdfTargetOf(chosen->outputFileName(), typed || startsNamed) : PdfTarget();
+    current.UseQtPrinter(std::move(chosen), target.folder, target.fileName);
     return true;
 }
 

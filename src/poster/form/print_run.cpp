@@ -52,10 +52,16 @@ void ReportPrintedFile(TMainForm& form)
     const printer::TPrinter& p = printer::Printer();
     if (!p.IsPdfFilePrinter())
         return;
-    vcl::MessageBox(&form,
-                    QStringLiteral("Die Seiten wurden in die Datei \"%1\" geschrieben.")
-                        .arg(QDir::toNativeSeparators(p.PdfFilePath())),
-                    QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+    const QString written = p.PdfFilePath();
+    QString text = QStringLiteral("Die Seiten wurden in die Datei \"%1\" geschrieben.")
+                       .arg(QDir::toNativeSeparators(written));
+    // The user named another file: the box says why the pages are not there.
+    const QString named = p.PdfNamedFile();
+    const QString namedPath = QDir(p.PdfFolder()).filePath(named);
+    if (!named.isEmpty() && namedPath != written)
+        text.prepend(QStringLiteral("Die Datei \"%1\" gibt es bereits und wurde nicht überschrieben.\n")
+                         .arg(QDir::toNativeSeparators(namedPath)));
+    vcl::MessageBox(&form, text, QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
 } // namespace poster::form

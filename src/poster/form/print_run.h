@@ -35,7 +35,8 @@ private:
 void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error);
 
 // Ends a run whose job went through: the PDF file printer tells which file it wrote, as it
-// writes without a word of its own; a queue says nothing.
+// writes without a word of its own, and when the file the user named was there already, that it
+// was left alone; a queue says nothing.
 void ReportPrintedFile(TMainForm& form);
 
 } // namespace poster::form

@@ -10,6 +10,7 @@
 #include "platform/printer/print_fixture.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/test_page.h"
+#include "support/qstring_print.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -120,6 +121,20 @@ TEST_F(PdfFilePrinter, AnotherJobOfTheSameTitleKeepsTheFirstFile)
     QFile f(first);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), firstBytes);
+}
+
+// The number goes in beside the title as it is, whatever the title holds.
+TEST_F(PdfFilePrinter, ANumberedNameKeepsTheTitleAsItIs)
+{
+    TPrinter p;
+    p.UsePdfFile();
+    p.Title = QStringLiteral("50%1 Rabatt");
+    for (const char* name : {"50%1 Rabatt.pdf", "50%1 Rabatt (2).pdf"}) {
+        p.BeginDoc();
+        p.EndDoc();
+        EXPECT_EQ(p.PdfFilePath(), documents + QLatin1Char('/') + QString::fromUtf8(name));
+        EXPECT_TRUE(QFileInfo::exists(p.PdfFilePath()));
+    }
 }
 
 // A link under the job's name that leads to no file yet would take the job out of the folder.

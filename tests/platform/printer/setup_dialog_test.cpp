@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,7 +18,10 @@
 #include <QTranslator>
 
 #include "platform/gdi/gdi.h"
+#include "platform/printer/print_fixture.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/setup_dialog_answer.h"
+#include "support/qstring_print.h"
 
 namespace {
 
@@ -36,6 +42,25 @@ protected:
     QTemporaryDir folder;
     printer::SetupDialogResponderScope setupDialogResponder;
 };
+
+// The dialog answered once through its file field (see AnswerFileField).
+printtest::FileFieldAnswer ConfirmWithFileField(std::optional<QString> typed)
+{
+    printtest::FileFieldAnswer answer;
+    printtest::AnswerFileField(answer, std::move(typed));
+    ExecutePrinterSetupDialog(nullptr);
+    SetPrinterSetupDialogResponder(nullptr);
+    return answer;
+}
+
+// One blank page under the given title; the file the job wrote.
+QString PrintBlankJob(const QString& title)
+{
+    Printer().Title = title;
+    Printer().BeginDoc();
+    Printer().EndDoc();
+    return Printer().PdfFilePath();
+}
 
 TEST_F(SetupDialog, CancellingLeavesThePrinterAsItWas)
 {
@@ -137,6 +162,85 @@ TEST_F(SetupDialog, WithoutAResponderTheDialogIsModalUntilClosed)
     EXPECT_FALSE(ExecutePrinterSetupDialog(nullptr));
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(Printer().QtPrinter(), before);
+}
+
+// A name typed into the file field is the file of every job, until another is typed; the field
+// left as the PDF file printer proposed it keeps each job's own name in its folder, and so does a
+// folder typed there. Every second job finds its file there and takes the next free name.
+TEST_F(SetupDialog, TheTypedFileIsTheFileOfEveryJob)
+{
+    struct Case {
+        const char* typed; // into the folder; null: the field as proposed
+        const char* first;
+        const char* second;
+        const char* named; // the name the printer keeps
+    };
+    const Case cases[] = {
+        {nullptr, "Murvello Poster.pdf", "Murvello Poster (2).pdf", ""},
+        {"Mein Plakat.pdf", "Mein Plakat.pdf", "Mein Plakat (2).pdf", "Mein Plakat.pdf"},
+        {"Mein Plakat", "Mein Plakat.pdf", "Mein Plakat (2).pdf", "Mein Plakat.pdf"},
+        {"Plakat.v2", "Plakat.v2", "Plakat (2).v2", "Plakat.v2"},
+        {".plakat", ".plakat.pdf", ".plakat (2).pdf", ".plakat.pdf"},
+        {"50%1 Rabatt.pdf", "50%1 Rabatt.pdf", "50%1 Rabatt (2).pdf", "50%1 Rabatt.pdf"},
+        {"Neu/", "Neu/Murvello Poster.pdf", "Neu/Murvello Poster (2).pdf", ""},
+        {"Ablage", "Ablage/Murvello Poster.pdf", "Ablage/Murvello Poster (2).pdf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "(as proposed)");
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ablage")));
+        Printer().UsePdfFile(dir.path());
+        Printer().Title.clear();
+        const printtest::FileFieldAnswer set = ConfirmWithFileField(
+            c.typed ? std::optional(dir.filePath(QString::fromUtf8(c.typed))) : std::nullopt);
+        EXPECT_TRUE(set.confirmed);
+        EXPECT_EQ(set.proposed, dir.filePath(QStringLiteral("Murvello.pdf")));
+        EXPECT_EQ(Printer().PdfNamedFile(), QString::fromUtf8(c.named));
+        const QString first = PrintBlankJob(QStringLiteral("Murvello Poster"));
+        EXPECT_EQ(first, dir.filePath(QString::fromUtf8(c.first)));
+        EXPECT_EQ(printtest::ReadPdfInfo(first).pages, 1);
+
+        // Opened again, the field shows the named file and keeps it, or proposes the last job's
+        // name, which stays a proposal.
+        const printtest::FileFieldAnswer again = ConfirmWithFileField(std::nullopt);
+        EXPECT_TRUE(again.confirmed);
+        EXPECT_EQ(again.proposed, *c.named ? first : QFileInfo(first).absolutePath() + QStringLiteral("/Murvello Poster.pdf"));
+        EXPECT_TRUE(again.questions.isEmpty()) << again.questions.join(QLatin1Char('|')).toStdString();
+        const QString second = PrintBlankJob(QStringLiteral("Murvello Poster"));
+        EXPECT_EQ(second, dir.filePath(QString::fromUtf8(c.second)));
+        EXPECT_EQ(printtest::ReadPdfInfo(second).pages, 1);
+    }
+}
+
+// Confirming a name that is taken asks nothing and touches nothing: a file stays as it is, a link
+// that leads nowhere stays a link to nothing, and the job takes the next free name.
+TEST_F(SetupDialog, ConfirmingATakenNameAsksNothingAndTouchesNothing)
+{
+    const QString taken = folder.filePath(QStringLiteral("Mein Plakat.pdf"));
+    const QString elsewhere = folder.filePath(QStringLiteral("woanders.pdf"));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        QFile::remove(taken);
+        if (link) {
+            ASSERT_TRUE(QFile::link(elsewhere, taken));
+        } else {
+            QFile old(taken);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        }
+        const printtest::FileFieldAnswer set = ConfirmWithFileField(taken);
+        EXPECT_TRUE(set.confirmed);
+        EXPECT_TRUE(set.questions.isEmpty()) << set.questions.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QFileInfo(taken).isSymLink(), link);
+        EXPECT_FALSE(QFileInfo::exists(elsewhere));
+        if (!link) {
+            QFile old(taken);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "alt");
+        }
+        EXPECT_EQ(PrintBlankJob(QStringLiteral("Murvello Passbilder")), folder.filePath(QStringLiteral("Mein Plakat (2).pdf")));
+        QFile::remove(folder.filePath(QStringLiteral("Mein Plakat (2).pdf")));
+    }
 }
 
 TEST_F(SetupDialog, RefusedWhileAJobIsOpen)

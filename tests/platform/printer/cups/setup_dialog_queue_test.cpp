@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -37,6 +40,17 @@ bool Choose(QWidget* dialog, const QString& entry)
     return true;
 }
 
+// Presses the dialog's confirming button, as the user does: a queue passes Qt's own checks of its
+// options on the way.
+bool PressOk(QWidget* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return false;
+    buttons->button(QDialogButtonBox::Ok)->click();
+    return qobject_cast<QDialog*>(dialog)->result() == QDialog::Accepted;
+}
+
 TEST(SetupDialogQueue, ChoosingTheQueueAndBackToThePdfFile)
 {
     const QPrinterInfo queue = QPrinterInfo::printerInfo(printtest::QueueName());
@@ -46,7 +60,8 @@ TEST(SetupDialogQueue, ChoosingTheQueueAndBackToThePdfFile)
     QTemporaryDir folder;
     Printer().UsePdfFile(folder.path());
 
-    printer::SetPrinterSetupDialogResponder([](QWidget* dialog) { return Choose(dialog, printtest::QueueName()); });
+    printer::SetPrinterSetupDialogResponder(
+        [](QWidget* dialog) { return Choose(dialog, printtest::QueueName()) && PressOk(dialog); });
     ASSERT_TRUE(printer::ExecutePrinterSetupDialog(nullptr));
     EXPECT_FALSE(Printer().IsPdfFilePrinter());
     ASSERT_NE(Printer().QtPrinter(), nullptr);

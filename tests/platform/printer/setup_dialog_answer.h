@@ -1,0 +1,56 @@
+#pragma once
+// Answers the printer set-up dialog as the user does: types into its file field (or leaves the
+// field as it was when no text is given) and presses its confirming button. A box that Qt opens on
+// the way is recorded and answered "No", so that nothing waits on it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <optional>
+
+#include "platform/printer/printer.h"
+
+namespace printtest {
+
+struct FileFieldAnswer {
+    bool confirmed = false;
+    QString proposed; // what the field showed when the dialog opened
+    QStringList questions;
+};
+
+// Answers every set-up dialog until the responder is removed; `answer` holds the last one.
+inline void AnswerFileField(FileFieldAnswer& answer, std::optional<QString> typed)
+{
+    printer::SetPrinterSetupDialogResponder([&answer, typed](QWidget* dialog) {
+        answer = FileFieldAnswer();
+        auto* print = qobject_cast<QPrintDialog*>(dialog);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!print || !field || !buttons)
+            return false;
+        answer.proposed = field->text();
+        if (typed)
+            field->setText(*typed);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answer.questions << box->text();
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->reject();
+            }
+        });
+        watch.start(0);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        answer.confirmed = print->result() == QDialog::Accepted;
+        return answer.confirmed;
+    });
+}
+
+} // namespace printtest
