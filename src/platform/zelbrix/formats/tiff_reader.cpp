@@ -253,6 +253,7 @@ bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target)
     if (!dibLayout(l.width, l.height, bitCount ? bitCount : 24) || !stripsAccountForSizes(tiff.get(), file.size()) ||
         paletteWithoutMap(tiff.get(), file))
         return false;
+    stream.decoding = true;
     return bitCount ? readDirect(tiff.get(), stream, l, bitCount, target) : readRgba(tiff.get(), stream, l, target);
 }
 
