@@ -111,12 +111,13 @@ Bytes handMade(const std::vector<Entry>& entries, const Bytes& data)
     return f;
 }
 
-// An 8-bit greyscale picture stored in one tile (of side `tileSide`) or one strip, uncompressed or not, holding the data given.
+// A picture stored in one tile (of side `tileSide`) or one strip, uncompressed or not, holding the
+// data given: 8-bit greyscale unless told otherwise.
 Bytes oneChunk(std::uint32_t width, std::uint32_t height, std::uint32_t tileSide, std::uint32_t compression,
-               const Bytes& data)
+               const Bytes& data, std::uint32_t bits = 8, std::uint32_t photometric = 1, std::uint32_t samples = 1)
 {
-    std::vector<Entry> e = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, {8}}, {259, 3, {compression}},
-                            {262, 3, {1}}, {277, 3, {1}}};
+    std::vector<Entry> e = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, std::vector<std::uint32_t>(samples, bits)},
+                            {259, 3, {compression}}, {262, 3, {photometric}}, {277, 3, {samples}}};
     if (tileSide) {
         e.insert(e.begin(), Entry{256, 3, {width}}); // as the file that showed the fault: the width twice
         e.push_back({322, 3, {tileSide}});
@@ -268,6 +269,10 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"LZMA tile of 21040 by 21040 on 100 by 100", Step::Header, oneChunk(100, 100, 21040, 34925, Bytes(768, 7))},
         {"4000 by 4000 over one strip of 768 bytes", Step::Header, oneChunk(4000, 4000, 0, 1, Bytes(768, 7))},
         {"LZW strip of 2000 by 2000 over 100 bytes", Step::Header, oneChunk(2000, 2000, 0, 5, Bytes(100, 0x80))},
+        // The fax codes take at least a bit a row.
+        {"Group 4 strip of 65535 by 65535 over 16 bytes", Step::Header, oneChunk(65535, 65535, 0, 4, Bytes(16, 0xFF), 1, 0)},
+        {"Group 3 strip of 4000 by 4000 over 16 bytes", Step::Header, oneChunk(4000, 4000, 0, 3, Bytes(16, 0xFF), 1, 0)},
+        {"Group 4 tile of 4096 by 4096 over 16 bytes", Step::Header, oneChunk(4096, 4096, 4096, 4, Bytes(16, 0xFF), 1, 0)},
         // libtiff drops a colour map of the wrong size and reads the file as grey levels.
         {"palette without colour map", Step::Header, paletteFile({})},
         {"colour map of 16 entries for 8 bits", Step::Header, paletteFile(colourMap(16))},
@@ -282,6 +287,8 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         harness::expectLoads(zelbrix::readTiff, byLibtiff({20, 300, compression, 256}));
     }
     harness::expectLoads(zelbrix::readTiff, oneChunk(64, 4, 0, 1, Bytes(256, 7)));
+    // White rows of one bit each, as many as the bound lets through.
+    harness::expectLoads(zelbrix::readTiff, oneChunk(64, 128, 0, 4, Bytes(16, 0xFF), 1, 0));
     harness::expectLoads(zelbrix::readTiff, paletteFile(colourMap(256)));
 }
 
