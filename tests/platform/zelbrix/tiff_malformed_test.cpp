@@ -244,9 +244,13 @@ void expectWritten(const Bytes& file, std::uint16_t compression, int tolerance)
 TEST(TiffMalformed, EachIsRefusedAtItsStep)
 {
     const Bytes sound = tiffOf(64, 40, 8);
-    Bytes garbage = sound;
+    // Garbage over the strip's first rows, and over rows after the first ones.
+    Bytes garbage = sound, laterGarbage = sound;
     for (std::size_t i = 8; i < 200; ++i)
         garbage[i] = std::uint8_t(i * 37);
+    const std::size_t middle = le32(sound, entryOf(sound, 273) + 8) + le32(sound, entryOf(sound, 279) + 8) / 2;
+    for (std::size_t i = middle; i < middle + 100; ++i)
+        laterGarbage[i] = std::uint8_t(i * 37);
     Bytes badOffset = sound;
     badOffset[4] = badOffset[5] = badOffset[6] = 0x7F;
     harness::expectRefused(zelbrix::readTiff, {
@@ -258,7 +262,8 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"absurd size", Step::Header, withTag(withTag(tiffOf(64, 40, 24), 256, 60000), 257, 60000)},
         {"3 bits per sample", Step::Header, withTag(sound, 258, 3)},
         {"unknown compression", Step::Header, withTag(sound, 259, 12345)},
-        {"corrupt LZW data", Step::Pixels, garbage},
+        {"corrupt LZW data in the first rows", Step::Header, garbage},
+        {"corrupt LZW data after the first rows", Step::Pixels, laterGarbage},
         // Sizes the data in the file cannot give, refused before the picture or a tile buffer is
         // allocated for them.
         {"strip past the file", Step::Header, withTag(sound, 273, 0x7FFFFFF0)},
@@ -273,6 +278,15 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"Group 4 strip of 65535 by 65535 over 16 bytes", Step::Header, oneChunk(65535, 65535, 0, 4, Bytes(16, 0xFF), 1, 0)},
         {"Group 3 strip of 4000 by 4000 over 16 bytes", Step::Header, oneChunk(4000, 4000, 0, 3, Bytes(16, 0xFF), 1, 0)},
         {"Group 4 tile of 4096 by 4096 over 16 bytes", Step::Header, oneChunk(4096, 4096, 4096, 4, Bytes(16, 0xFF), 1, 0)},
+        // Without a bound on the bytes, the first strip or tile must show its data before the
+        // picture is made, and a tile before it is allocated whole.
+        {"LZMA tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 34925, Bytes(16, 0x55))},
+        {"JPEG tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 7, Bytes(16, 0x55))},
+        {"ZSTD tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 50000, Bytes(16, 0x55))},
+        {"LZMA strip of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 0, 34925, Bytes(16, 0x55))},
+        {"JPEG strip of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 0, 7, Bytes(16, 0x55))},
+        {"CMYK LZMA strip of 8000 by 8000 over 16 bytes", Step::Header, oneChunk(8000, 8000, 0, 34925, Bytes(16, 0x55), 8, 5, 4)},
+        {"Group 4 tile of 8000 by 8000 over 1000 bytes of noise", Step::Header, oneChunk(8000, 8000, 8000, 4, Bytes(1000, 0x55), 1, 0)},
         // libtiff drops a colour map of the wrong size and reads the file as grey levels.
         {"palette without colour map", Step::Header, paletteFile({})},
         {"colour map of 16 entries for 8 bits", Step::Header, paletteFile(colourMap(16))},
@@ -325,6 +339,14 @@ TEST(TiffMalformed, DataEndingBeforeItsRowsIsRefusedInEveryCodec)
         {"Group 4 strip coding half its rows, without its end", Step::Pixels,
          withByteCounts(half, [](std::uint32_t, std::uint32_t count) { return count - 3; })},
     });
+    // Tiles past the first piece that a compression without a bound decodes, in pieces (WebP's
+    // are RGB, so three times the bytes).
+    for (std::uint16_t compression : {COMPRESSION_ZSTD, COMPRESSION_JPEG, COMPRESSION_WEBP}) {
+        SCOPED_TRACE(compression);
+        const std::uint32_t side = compression == COMPRESSION_WEBP ? 2048 : 4096;
+        if (TIFFIsCODECConfigured(compression))
+            expectWritten(byLibtiff({side, side, compression, side}), compression, compression == COMPRESSION_JPEG ? 8 : 0);
+    }
 }
 
 // Palette entries are 16-bit; a map counts as one of old 8-bit entries only when no entry passes
