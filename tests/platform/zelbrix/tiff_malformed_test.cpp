@@ -2,6 +2,9 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "platform/interop/codec_harness.h"
 #include "platform/zelbrix/formats/tiff_format.h"
 #include "platform/zelbrix/formats/tiff_memory.h"
@@ -23,19 +26,48 @@ std::uint32_t le32(const Bytes& f, std::size_t at)
     return f[at] | (f[at + 1] << 8) | (f[at + 2] << 16) | (std::uint32_t(f[at + 3]) << 24);
 }
 
-// Sets the value of a one-value tag of the first directory (our files are little-endian).
-Bytes withTag(Bytes f, std::uint16_t tag, std::uint32_t value)
+// Where the entry of the first directory with this tag starts (our files are little-endian), or 0.
+std::size_t entryOf(const Bytes& f, std::uint16_t tag)
 {
     const std::size_t ifd = le32(f, 4);
     const unsigned count = f[ifd] | (f[ifd + 1] << 8);
     for (unsigned i = 0; i < count; ++i) {
         const std::size_t e = ifd + 2 + 12 * i;
-        if ((f[e] | (f[e + 1] << 8)) != tag)
-            continue;
-        const bool shortValue = f[e + 2] == 3;
+        if ((f[e] | (f[e + 1] << 8)) == tag)
+            return e;
+    }
+    return 0;
+}
+
+// Sets the value of a one-value tag of the first directory.
+Bytes withTag(Bytes f, std::uint16_t tag, std::uint32_t value)
+{
+    if (const std::size_t e = entryOf(f, tag)) {
         f[e + 8] = std::uint8_t(value), f[e + 9] = std::uint8_t(value >> 8);
-        if (!shortValue)
+        if (f[e + 2] != 3)
             f[e + 10] = std::uint8_t(value >> 16), f[e + 11] = std::uint8_t(value >> 24);
+    }
+    return f;
+}
+
+// Sets the byte count of each strip or tile to what `change` makes of its index and count; the
+// file and the data in it stay whole.
+Bytes withByteCounts(Bytes f, const std::function<std::uint32_t(std::uint32_t, std::uint32_t)>& change)
+{
+    std::size_t e = entryOf(f, 279);
+    if (!e)
+        e = entryOf(f, 325);
+    EXPECT_NE(e, 0u);
+    if (!e)
+        return f;
+    const std::size_t size = f[e + 2] == 3 ? 2 : 4;
+    const std::uint32_t count = le32(f, e + 4);
+    const std::size_t at = count * size <= 4 ? e + 8 : le32(f, e + 8);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t p = at + size * i;
+        const std::uint32_t value = change(i, size == 2 ? std::uint32_t(f[p] | (f[p + 1] << 8)) : le32(f, p));
+        for (std::size_t b = 0; b < size; ++b)
+            f[p + b] = std::uint8_t(value >> (8 * b));
     }
     return f;
 }
@@ -79,12 +111,13 @@ Bytes handMade(const std::vector<Entry>& entries, const Bytes& data)
     return f;
 }
 
-// An 8-bit greyscale picture stored in one tile (of side `tileSide`) or one strip, uncompressed or not, holding the data given.
+// A picture stored in one tile (of side `tileSide`) or one strip, uncompressed or not, holding the
+// data given: 8-bit greyscale unless told otherwise.
 Bytes oneChunk(std::uint32_t width, std::uint32_t height, std::uint32_t tileSide, std::uint32_t compression,
-               const Bytes& data)
+               const Bytes& data, std::uint32_t bits = 8, std::uint32_t photometric = 1, std::uint32_t samples = 1)
 {
-    std::vector<Entry> e = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, {8}}, {259, 3, {compression}},
-                            {262, 3, {1}}, {277, 3, {1}}};
+    std::vector<Entry> e = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, std::vector<std::uint32_t>(samples, bits)},
+                            {259, 3, {compression}}, {262, 3, {photometric}}, {277, 3, {samples}}};
     if (tileSide) {
         e.insert(e.begin(), Entry{256, 3, {width}}); // as the file that showed the fault: the width twice
         e.push_back({322, 3, {tileSide}});
@@ -117,31 +150,107 @@ std::vector<std::uint32_t> colourMap(std::size_t entries)
     return map;
 }
 
-// A grey picture in tiles of the given side and compression, written by libtiff.
-Bytes tiledByLibtiff(std::uint32_t side, std::uint32_t width, std::uint32_t height, std::uint16_t compression)
+// A picture written by libtiff, in strips of `rowsPerStrip` rows (0: one strip) or in tiles of
+// side `tileSide`: 8-bit grey, black on white for the fax codes, grey in RGB for WebP, which
+// codes nothing else (losslessly here).
+struct Written {
+    std::uint32_t width, height;
+    std::uint16_t compression;
+    std::uint32_t tileSide = 0;
+    std::uint32_t rowsPerStrip = 0;
+};
+
+bool faxCoded(std::uint16_t compression)
 {
+    return compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
+}
+
+// The grey level of a pixel of the written pictures: smooth, rising and falling, so that JPEG
+// keeps it near.
+std::uint8_t levelAt(std::uint32_t x, std::uint32_t y)
+{
+    const std::uint32_t v = (x + 2 * y) / 5 % 512;
+    return std::uint8_t(v < 256 ? v : 511 - v);
+}
+
+// The colour the reader must show for it: fax pictures black where the level has bit 4.
+std::uint32_t writtenColour(std::uint16_t compression, std::uint32_t x, std::uint32_t y)
+{
+    if (faxCoded(compression))
+        return levelAt(x, y) & 0x10 ? 0 : 0xFFFFFF;
+    return levelAt(x, y) * 0x010101u;
+}
+
+Bytes byLibtiff(const Written& w)
+{
+    const bool fax = faxCoded(w.compression);
+    const std::uint16_t samples = w.compression == COMPRESSION_WEBP ? 3 : 1, bits = fax ? 1 : 8;
+    const std::uint16_t photometric = fax ? PHOTOMETRIC_MINISWHITE : samples == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    const std::uint32_t rowsPerStrip = w.rowsPerStrip ? w.rowsPerStrip : w.height;
     Bytes file;
     zelbrix::TiffStream stream{{}, &file};
     zelbrix::TiffHandle tiff = zelbrix::openTiff(stream);
     TIFF* t = tiff.get();
-    EXPECT_TRUE(t && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, height) &&
-                TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) &&
-                TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK) &&
-                TIFFSetField(t, TIFFTAG_COMPRESSION, compression) && TIFFSetField(t, TIFFTAG_TILEWIDTH, side) &&
-                TIFFSetField(t, TIFFTAG_TILELENGTH, side));
-    Bytes tile(std::size_t(side) * side, 0x42);
-    for (std::uint32_t i = 0; t && i < TIFFNumberOfTiles(t); ++i)
-        EXPECT_GE(TIFFWriteEncodedTile(t, i, tile.data(), tmsize_t(tile.size())), 0);
+    bool ok = t && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, w.width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, w.height) &&
+              TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples) &&
+              TIFFSetField(t, TIFFTAG_PHOTOMETRIC, photometric) && TIFFSetField(t, TIFFTAG_COMPRESSION, w.compression);
+    if (w.tileSide)
+        ok = ok && TIFFSetField(t, TIFFTAG_TILEWIDTH, w.tileSide) && TIFFSetField(t, TIFFTAG_TILELENGTH, w.tileSide);
+    else
+        ok = ok && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    if (w.compression == COMPRESSION_WEBP)
+        ok = ok && TIFFSetField(t, TIFFTAG_WEBP_LOSSLESS, 1);
+    EXPECT_TRUE(ok);
+    const std::uint32_t across = w.tileSide ? w.tileSide : w.width;
+    const std::uint32_t tilesAcross = w.tileSide ? (w.width + w.tileSide - 1) / w.tileSide : 1;
+    const std::size_t rowBytes = (std::size_t(across) * bits * samples + 7) / 8;
+    const std::uint32_t chunks = !ok ? 0 : w.tileSide ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);
+    for (std::uint32_t i = 0; i < chunks; ++i) {
+        const std::uint32_t left = i % tilesAcross * across;
+        const std::uint32_t top = w.tileSide ? i / tilesAcross * w.tileSide : i * rowsPerStrip;
+        const std::uint32_t rows = w.tileSide ? w.tileSide : std::min(rowsPerStrip, w.height - top);
+        Bytes chunk(rowBytes * rows, 0);
+        for (std::uint32_t r = 0; r < rows; ++r)
+            for (std::uint32_t c = 0; c < across; ++c) {
+                const std::uint8_t level = levelAt(left + c, top + r);
+                if (fax && (level & 0x10))
+                    chunk[r * rowBytes + c / 8] |= std::uint8_t(0x80 >> (c % 8));
+                for (std::uint16_t s = 0; !fax && s < samples; ++s)
+                    chunk[r * rowBytes + std::size_t(c) * samples + s] = level;
+            }
+        const tmsize_t size = tmsize_t(chunk.size());
+        EXPECT_GE(w.tileSide ? TIFFWriteEncodedTile(t, i, chunk.data(), size) : TIFFWriteEncodedStrip(t, i, chunk.data(), size), 0);
+    }
     TIFFClose(tiff.release());
     return file;
+}
+
+// The written picture loads with its colours, within `tolerance` in each channel.
+void expectWritten(const Bytes& file, std::uint16_t compression, int tolerance)
+{
+    harness::Decoded d;
+    harness::decode(zelbrix::readTiff, file, d);
+    ASSERT_TRUE(d.ok);
+    for (int y = 0; y < d.picture.height(); ++y)
+        for (int x = 0; x < d.picture.width(); ++x) {
+            const std::uint32_t ours = harness::colourAt(d.picture.dib, x, y);
+            const std::uint32_t theirs = writtenColour(compression, std::uint32_t(x), std::uint32_t(y));
+            for (int shift : {0, 8, 16})
+                ASSERT_LE(std::abs(int((ours >> shift) & 0xFF) - int((theirs >> shift) & 0xFF)), tolerance)
+                    << "at " << x << "," << y;
+        }
 }
 
 TEST(TiffMalformed, EachIsRefusedAtItsStep)
 {
     const Bytes sound = tiffOf(64, 40, 8);
-    Bytes garbage = sound;
+    // Garbage over the strip's first rows, and over rows after the first ones.
+    Bytes garbage = sound, laterGarbage = sound;
     for (std::size_t i = 8; i < 200; ++i)
         garbage[i] = std::uint8_t(i * 37);
+    const std::size_t middle = le32(sound, entryOf(sound, 273) + 8) + le32(sound, entryOf(sound, 279) + 8) / 2;
+    for (std::size_t i = middle; i < middle + 100; ++i)
+        laterGarbage[i] = std::uint8_t(i * 37);
     Bytes badOffset = sound;
     badOffset[4] = badOffset[5] = badOffset[6] = 0x7F;
     harness::expectRefused(zelbrix::readTiff, {
@@ -153,7 +262,8 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"absurd size", Step::Header, withTag(withTag(tiffOf(64, 40, 24), 256, 60000), 257, 60000)},
         {"3 bits per sample", Step::Header, withTag(sound, 258, 3)},
         {"unknown compression", Step::Header, withTag(sound, 259, 12345)},
-        {"corrupt LZW data", Step::Pixels, garbage},
+        {"corrupt LZW data in the first rows", Step::Header, garbage},
+        {"corrupt LZW data after the first rows", Step::Pixels, laterGarbage},
         // Sizes the data in the file cannot give, refused before the picture or a tile buffer is
         // allocated for them.
         {"strip past the file", Step::Header, withTag(sound, 273, 0x7FFFFFF0)},
@@ -164,6 +274,19 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
         {"LZMA tile of 21040 by 21040 on 100 by 100", Step::Header, oneChunk(100, 100, 21040, 34925, Bytes(768, 7))},
         {"4000 by 4000 over one strip of 768 bytes", Step::Header, oneChunk(4000, 4000, 0, 1, Bytes(768, 7))},
         {"LZW strip of 2000 by 2000 over 100 bytes", Step::Header, oneChunk(2000, 2000, 0, 5, Bytes(100, 0x80))},
+        // The fax codes take at least a bit a row.
+        {"Group 4 strip of 65535 by 65535 over 16 bytes", Step::Header, oneChunk(65535, 65535, 0, 4, Bytes(16, 0xFF), 1, 0)},
+        {"Group 3 strip of 4000 by 4000 over 16 bytes", Step::Header, oneChunk(4000, 4000, 0, 3, Bytes(16, 0xFF), 1, 0)},
+        {"Group 4 tile of 4096 by 4096 over 16 bytes", Step::Header, oneChunk(4096, 4096, 4096, 4, Bytes(16, 0xFF), 1, 0)},
+        // Without a bound on the bytes, the first strip or tile must show its data before the
+        // picture is made, and a tile before it is allocated whole.
+        {"LZMA tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 34925, Bytes(16, 0x55))},
+        {"JPEG tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 7, Bytes(16, 0x55))},
+        {"ZSTD tile of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 30000, 50000, Bytes(16, 0x55))},
+        {"LZMA strip of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 0, 34925, Bytes(16, 0x55))},
+        {"JPEG strip of 30000 by 30000 over 16 bytes", Step::Header, oneChunk(30000, 30000, 0, 7, Bytes(16, 0x55))},
+        {"CMYK LZMA strip of 8000 by 8000 over 16 bytes", Step::Header, oneChunk(8000, 8000, 0, 34925, Bytes(16, 0x55), 8, 5, 4)},
+        {"Group 4 tile of 8000 by 8000 over 1000 bytes of noise", Step::Header, oneChunk(8000, 8000, 8000, 4, Bytes(1000, 0x55), 1, 0)},
         // libtiff drops a colour map of the wrong size and reads the file as grey levels.
         {"palette without colour map", Step::Header, paletteFile({})},
         {"colour map of 16 entries for 8 bits", Step::Header, paletteFile(colourMap(16))},
@@ -174,11 +297,56 @@ TEST(TiffMalformed, EachIsRefusedAtItsStep)
     harness::expectLoads(zelbrix::readTiff, oneChunk(2000, 20, 2048, 1, Bytes(2048 * 2048, 7)));
     for (std::uint16_t compression : {COMPRESSION_LZMA, COMPRESSION_ADOBE_DEFLATE, COMPRESSION_LZW, COMPRESSION_PACKBITS}) {
         SCOPED_TRACE(compression);
-        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(2048, 20, 20, compression));
-        harness::expectLoads(zelbrix::readTiff, tiledByLibtiff(256, 20, 300, compression));
+        harness::expectLoads(zelbrix::readTiff, byLibtiff({20, 20, compression, 2048}));
+        harness::expectLoads(zelbrix::readTiff, byLibtiff({20, 300, compression, 256}));
     }
     harness::expectLoads(zelbrix::readTiff, oneChunk(64, 4, 0, 1, Bytes(256, 7)));
+    // White rows of one bit each, as many as the bound lets through.
+    harness::expectLoads(zelbrix::readTiff, oneChunk(64, 128, 0, 4, Bytes(16, 0xFF), 1, 0));
     harness::expectLoads(zelbrix::readTiff, paletteFile(colourMap(256)));
+}
+
+// Strips and tiles whose data ends before their rows, the file itself whole: libtiff fills the
+// rows past the data with white in Group 4 and grey in JPEG, and names the damage only in a
+// warning. The picture is damaged in every codec.
+TEST(TiffMalformed, DataEndingBeforeItsRowsIsRefusedInEveryCodec)
+{
+    for (std::uint16_t compression :
+         {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE, COMPRESSION_PACKBITS, COMPRESSION_JPEG,
+          COMPRESSION_CCITTFAX3, COMPRESSION_CCITTFAX4, COMPRESSION_LZMA, COMPRESSION_ZSTD, COMPRESSION_WEBP}) {
+        if (!TIFFIsCODECConfigured(compression))
+            continue;
+        for (std::uint32_t tileSide : {0u, 128u}) {
+            SCOPED_TRACE(std::to_string(compression) + (tileSide ? " tiled" : " in strips"));
+            const Bytes sound = byLibtiff({128, 512, compression, tileSide, 128});
+            expectWritten(sound, compression, compression == COMPRESSION_JPEG ? 8 : 0);
+            const Bytes cut = withByteCounts(sound, [](std::uint32_t i, std::uint32_t count) { return i == 0 ? count : count / 4; });
+            if (compression == COMPRESSION_NONE) {
+                // libtiff takes uncompressed counts that disagree from the picture's size, and
+                // the rows are all in the file: nothing is invented.
+                expectWritten(cut, compression, 0);
+                continue;
+            }
+            // The first strip or tile is whole, so the damage shows after the picture is made.
+            harness::expectRefused(zelbrix::readTiff, {{"the strips or tiles after the first cut to a quarter", Step::Pixels, cut}});
+        }
+    }
+    // A Group 4 strip coding 32 rows of the 64 it claims, ended by its end-of-block code, and
+    // without it: the codes then end at a row's end.
+    const Bytes half = withTag(withTag(byLibtiff({64, 32, COMPRESSION_CCITTFAX4}), 257, 64), 278, 64);
+    harness::expectRefused(zelbrix::readTiff, {
+        {"Group 4 strip coding half its rows", Step::Pixels, half},
+        {"Group 4 strip coding half its rows, without its end", Step::Pixels,
+         withByteCounts(half, [](std::uint32_t, std::uint32_t count) { return count - 3; })},
+    });
+    // Tiles past the first piece that a compression without a bound decodes, in pieces (WebP's
+    // are RGB, so three times the bytes).
+    for (std::uint16_t compression : {COMPRESSION_ZSTD, COMPRESSION_JPEG, COMPRESSION_WEBP}) {
+        SCOPED_TRACE(compression);
+        const std::uint32_t side = compression == COMPRESSION_WEBP ? 2048 : 4096;
+        if (TIFFIsCODECConfigured(compression))
+            expectWritten(byLibtiff({side, side, compression, side}), compression, compression == COMPRESSION_JPEG ? 8 : 0);
+    }
 }
 
 // Palette entries are 16-bit; a map counts as one of old 8-bit entries only when no entry passes

@@ -46,7 +46,7 @@ bool storesValue(TIFF* tiff, std::span<const std::uint8_t> file, std::uint16_t t
     return false;
 }
 
-// Without a bound on the data, a tile buffer is kept near the picture's size: a tile may pass the
+// Without a bound on the bytes, a tile buffer is kept near the picture's size: a tile may pass the
 // picture only up to the sizes writers choose for small pictures.
 bool tilesFitPicture(TIFF* tiff)
 {
@@ -79,36 +79,56 @@ std::optional<std::uint64_t> mostDecodedBytes(std::uint16_t compression, std::ui
     }
 }
 
+std::optional<std::uint64_t> mostCodedRows(std::uint16_t compression, std::uint64_t stored)
+{
+    switch (compression) {
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4: return stored * 8;
+    default: return std::nullopt;
+    }
+}
+
 bool stripsAccountForSizes(TIFF* tiff, std::uint64_t fileSize)
 {
     std::uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG, samples = 1;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    if (!mostDecodedBytes(compression, 0))
-        return tilesFitPicture(tiff); // no bound to weigh the data against
+    const bool boundsBytes = mostDecodedBytes(compression, 0).has_value();
+    const bool boundsRows = mostCodedRows(compression, 0).has_value();
+    if (!boundsBytes && !tilesFitPicture(tiff))
+        return false;
+    if (!boundsBytes && !boundsRows)
+        return true; // no bound to weigh the data against
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
     const bool tiled = TIFFIsTiled(tiff);
     const std::uint32_t striles = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
     const std::uint32_t planes = planar == PLANARCONFIG_SEPARATE ? std::max<std::uint32_t>(samples, 1) : 1;
     const std::uint32_t perPlane = std::max<std::uint32_t>(striles / planes, 1);
-    std::uint32_t height = 0, rowsPerStrip = 0;
+    std::uint32_t height = 0, rowsPerStrip = 0, tileLength = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
     rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, std::max<std::uint32_t>(height, 1));
     // Tiles are all whole; the last strip of each plane holds only the rows that are left.
-    const auto decodedSize = [&](std::uint32_t index) {
+    const auto rowsOf = [&](std::uint32_t index) {
         if (tiled)
-            return std::uint64_t(TIFFTileSize64(tiff));
+            return std::uint64_t(tileLength);
         const std::uint64_t top = std::uint64_t(index % perPlane) * rowsPerStrip;
-        const std::uint64_t rows = top < height ? std::min<std::uint64_t>(rowsPerStrip, height - top) : 0;
-        return std::uint64_t(TIFFVStripSize64(tiff, std::uint32_t(rows)));
+        return top < height ? std::min<std::uint64_t>(rowsPerStrip, height - top) : 0;
+    };
+    const auto decodedSize = [&](std::uint32_t index) {
+        return tiled ? std::uint64_t(TIFFTileSize64(tiff)) : std::uint64_t(TIFFVStripSize64(tiff, std::uint32_t(rowsOf(index))));
     };
     for (std::uint32_t i = 0; i < striles; ++i) {
         int failed = 0;
         const std::uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, i, &failed);
         const std::uint64_t count = TIFFGetStrileByteCountWithErr(tiff, i, &failed);
         const std::uint64_t inFile = failed || offset >= fileSize ? 0 : std::min(count, fileSize - offset);
-        if (decodedSize(i) > *mostDecodedBytes(compression, inFile))
+        if (boundsBytes && decodedSize(i) > *mostDecodedBytes(compression, inFile))
+            return false;
+        if (boundsRows && rowsOf(i) > *mostCodedRows(compression, inFile))
             return false;
     }
     return true;

@@ -14,9 +14,13 @@ namespace zelbrix {
 // in next to nothing).
 std::optional<std::uint64_t> mostDecodedBytes(std::uint16_t compression, std::uint64_t stored);
 
-// False when a strip or tile claims more decoded bytes than the bytes it has in the file could
-// give (only what lies inside the file counts, whatever the byte counts say), or, in a compression
-// without a bound, when a tile is far larger than the picture.
+// The most rows that `stored` bytes in this compression can code, or nullopt when it has no such
+// bound: the fax codes take at least one bit a row.
+std::optional<std::uint64_t> mostCodedRows(std::uint16_t compression, std::uint64_t stored);
+
+// False when a strip or tile claims more decoded bytes or rows than the bytes it has in the file
+// could give (only what lies inside the file counts, whatever the byte counts say), or, in a
+// compression without a bound on bytes, when a tile is far larger than the picture.
 bool stripsAccountForSizes(TIFF* tiff, std::uint64_t fileSize);
 
 // True when the current directory as stored says palette but libtiff holds no colour map for it:

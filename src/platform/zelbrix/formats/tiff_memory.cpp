@@ -1,8 +1,10 @@
 #include "platform/zelbrix/formats/tiff_memory.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "platform/zelbrix/codec.h"
 
@@ -72,7 +74,35 @@ int onError(TIFF*, void* user, const char*, const char*, va_list)
     static_cast<TiffStream*>(user)->failed = true;
     return 1;
 }
-int onWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// libjpeg's warnings about markers only, which the JPEG reader lets pass as well.
+bool aboutMarkersOnly(std::string_view module, const char* format, va_list args)
+{
+    if (module != "JPEGLib" && module != "LibJpeg")
+        return false;
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    const std::string_view message(text);
+    for (std::string_view marker : {"Unknown Adobe color transform", "unknown JFIF revision", "bad ICC marker",
+                                    "extraneous bytes before marker"})
+        if (message.find(marker) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// While strips and tiles decode, libtiff warns where their data ends before the rows or is
+// corrupt, and goes on with rows it invents: such a picture is damaged. The warnings that leave
+// the picture whole say that a strip holds more than its rows ("exceeds expected"), that a tag
+// is taken from the data ("assuming"), or are libjpeg's about markers.
+int onWarning(TIFF*, void* user, const char* module, const char* format, va_list args)
+{
+    TiffStream& s = *static_cast<TiffStream*>(user);
+    const std::string_view f(format);
+    if (s.decoding && f.find("exceeds expected") == std::string_view::npos &&
+        f.find("assuming") == std::string_view::npos && !aboutMarkersOnly(module ? module : "", format, args))
+        s.failed = true;
+    return 1;
+}
 
 } // namespace
 

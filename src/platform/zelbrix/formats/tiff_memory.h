@@ -14,7 +14,8 @@ struct TiffStream {
     std::span<const std::uint8_t> in;
     std::vector<std::uint8_t>* out = nullptr;
     std::uint64_t pos = 0;
-    bool failed = false; // set by libtiff's error handler
+    bool failed = false;   // set by libtiff's error handler, and by its warnings on damaged data
+    bool decoding = false; // set while strips and tiles decode: from then on a warning tells of damage
 };
 
 struct CloseTiff {

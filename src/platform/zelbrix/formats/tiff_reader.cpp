@@ -5,6 +5,7 @@
 #include "platform/zelbrix/formats/tiff_claims.h"
 #include "platform/zelbrix/formats/tiff_format.h"
 #include "platform/zelbrix/formats/tiff_memory.h"
+#include "platform/zelbrix/formats/tiff_strile.h"
 
 namespace zelbrix {
 namespace {
@@ -83,10 +84,12 @@ int paletteOf(TIFF* tiff, const Layout& l, int bitCount, gdi::RGBQUAD* palette)
     return count;
 }
 
-// Decoded rows of a stripped or tiled file, in order from the first.
+// Decoded rows of a stripped or tiled file, in order from the first. Opening decodes the first
+// rows, so that a file whose data fails at once is refused before the picture is made.
 class RowSource {
 public:
-    RowSource(TIFF* tiff, const Layout& l) : tiff_(tiff), tiled_(TIFFIsTiled(tiff))
+    RowSource(TIFF* tiff, const TiffStream& stream, const Layout& l)
+        : tiff_(tiff), stream_(stream), tiled_(TIFFIsTiled(tiff))
     {
         if (tiled_) {
             TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth_);
@@ -100,19 +103,18 @@ public:
     bool open()
     {
         if (!tiled_)
-            return allocate(band_, std::size_t(TIFFScanlineSize64(tiff_)));
+            return allocate(band_, std::size_t(TIFFScanlineSize64(tiff_))) &&
+                   TIFFReadScanline(tiff_, band_.data(), 0, 0) >= 0 && !stream_.failed;
         if (tileWidth_ == 0 || tileLength_ == 0 || tileWidth_ % 8 || bitsPerPixel_ % 8)
             return false;
-        // A band holds the rows of a tile row that the picture has, never more than the picture.
-        return allocate(tile_, std::size_t(TIFFTileSize64(tiff_))) &&
-               allocate(band_, rowBytes_ * std::min(tileLength_, height_));
+        return readBand(0);
     }
     // Row y of the file, or null on damage.
     const std::uint8_t* row(std::uint32_t y)
     {
         if (!tiled_)
-            return TIFFReadScanline(tiff_, band_.data(), y, 0) < 0 ? nullptr : band_.data();
-        if (y % tileLength_ == 0 && !readBand(y))
+            return y == 0 || TIFFReadScanline(tiff_, band_.data(), y, 0) >= 0 ? band_.data() : nullptr;
+        if (y % tileLength_ == 0 && y > 0 && !readBand(y))
             return nullptr;
         return band_.data() + rowBytes_ * (y % tileLength_);
     }
@@ -130,7 +132,12 @@ private:
         const std::size_t pixelBytes = bitsPerPixel_ / 8;
         const std::size_t tileRowBytes = std::size_t(tileWidth_) * pixelBytes;
         for (std::uint32_t x = 0; x < width_; x += tileWidth_) {
-            if (TIFFReadTile(tiff_, tile_.data(), x, top, 0, 0) < 0)
+            if (!decodeStrile(tiff_, stream_, TIFFComputeTile(tiff_, x, top, 0, 0), tile_) ||
+                tile_.size() < tileRowBytes * tileLength_)
+                return false;
+            // A band holds the rows of a tile row that the picture has, never more than the
+            // picture, and is made once the first tile has shown its data.
+            if (band_.empty() && !allocate(band_, rowBytes_ * std::min(tileLength_, height_)))
                 return false;
             const std::size_t copy = std::min<std::size_t>(tileRowBytes, (width_ - x) * pixelBytes);
             for (std::uint32_t r = 0; r < std::min(tileLength_, height_ - top); ++r)
@@ -140,6 +147,7 @@ private:
     }
 
     TIFF* tiff_;
+    const TiffStream& stream_;
     bool tiled_;
     std::uint32_t tileWidth_ = 0, tileLength_ = 0, width_ = 0, height_ = 0;
     unsigned bitsPerPixel_ = 0;
@@ -179,7 +187,7 @@ bool readDirect(TIFF* tiff, const TiffStream& stream, const Layout& l, int bitCo
     const int colours = bitCount == 24 ? 0 : paletteOf(tiff, l, bitCount, palette);
     if (bitCount != 24 && colours == 0)
         return false;
-    RowSource source(tiff, l);
+    RowSource source(tiff, stream, l);
     if (!source.open() || !target.create(int(l.width), int(l.height), bitCount, palette, colours))
         return false;
     RowProgress progress(target, int(l.height));
@@ -201,21 +209,26 @@ bool readRgba(TIFF* tiff, const TiffStream& stream, const Layout& l, DecodeTarge
     char message[1024];
     if (!TIFFRGBAImageOK(tiff, message))
         return false;
+    // The conversion allocates a whole strip or tile and clears it before it decodes into it:
+    // where the bytes have no bound, the first is decoded here first, in pieces that follow its data.
+    if (std::vector<std::uint8_t> first; !mostDecodedBytes(l.compression, 0) && !decodeStrile(tiff, stream, 0, first))
+        return false;
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff, 0, message))
         return false;
     image.req_orientation = ORIENTATION_TOPLEFT;
     constexpr std::uint32_t kBand = 64;
-    std::vector<std::uint32_t> raster;
-    bool ok = target.create(int(l.width), int(l.height), 24, nullptr, 0);
-    if (ok)
-        raster.assign(std::size_t(l.width) * kBand, 0);
+    std::vector<std::uint32_t> raster(std::size_t(l.width) * kBand, 0);
     RowProgress progress(target, int(l.height));
+    bool ok = true;
     for (std::uint32_t top = 0; ok && top < l.height; top += kBand) {
-        progress.row(int(top));
         const std::uint32_t rows = std::min(kBand, l.height - top);
         image.row_offset = int(top);
-        ok = TIFFRGBAImageGet(&image, raster.data(), l.width, rows) && !stream.failed;
+        // The picture is made once the first band has decoded.
+        ok = TIFFRGBAImageGet(&image, raster.data(), l.width, rows) && !stream.failed &&
+             (top > 0 || target.create(int(l.width), int(l.height), 24, nullptr, 0));
+        if (ok)
+            progress.row(int(top));
         for (std::uint32_t r = 0; ok && r < rows; ++r) {
             const std::uint32_t* in = raster.data() + std::size_t(r) * l.width;
             std::uint8_t* out = target.row(int(top + r));
@@ -253,6 +266,7 @@ bool readTiff(std::span<const std::uint8_t> file, DecodeTarget& target)
     if (!dibLayout(l.width, l.height, bitCount ? bitCount : 24) || !stripsAccountForSizes(tiff.get(), file.size()) ||
         paletteWithoutMap(tiff.get(), file))
         return false;
+    stream.decoding = true;
     return bitCount ? readDirect(tiff.get(), stream, l, bitCount, target) : readRgba(tiff.get(), stream, l, target);
 }
 
