@@ -4,6 +4,7 @@
 // the picture, and the colours of the pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -98,6 +99,13 @@ inline std::uint32_t colourAt(const TDib& dib, int x, int y)
         return v & 0xFFFFFF;
     const gdi::RGBQUAD& q = dib.BitmapInfo->bmiColors[v];
     return (std::uint32_t(q.rgbRed) << 16) | (std::uint32_t(q.rgbGreen) << 8) | q.rgbBlue;
+}
+
+// The naive reference of a picture laid over white: a channel of `value` with `alpha`, both of
+// `max` levels and not premultiplied, over white in real numbers, as an 8-bit level.
+inline std::uint32_t overWhiteReference(double value, double alpha, double max)
+{
+    return std::uint32_t(std::lround((value * alpha + max * (max - alpha)) / max * 255.0 / max));
 }
 
 inline void expectSameColours(const TDib& a, const TDib& b)

@@ -105,6 +105,7 @@ TEST(PngRead, DepthsOfPaletteGreyAndColourFiles)
         const char* what;
         QImage image;
         int bits;
+        std::uint32_t overWhite = 0; // what every pixel shows, where the file has alpha
     };
     QImage mono(13, 3, QImage::Format_Mono);
     mono.setColorTable({qRgb(200, 10, 10), qRgb(10, 10, 200)});
@@ -118,7 +119,8 @@ TEST(PngRead, DepthsOfPaletteGreyAndColourFiles)
         {"8-bit palette", indexed(13, 3, 200, 150), 8},
         {"grey", grey, 8},
         {"colour", colour(13, 3), 24},
-        {"colour with alpha", alpha, 24},
+        // (10, 20, 30) at alpha 100 over white: (c * 100 + 255 * 155) / 255, rounded.
+        {"colour with alpha", alpha, 24, 0x9FA3A7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +131,8 @@ TEST(PngRead, DepthsOfPaletteGreyAndColourFiles)
         harness::expectRising(d.progress);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 13; ++x)
-                ASSERT_EQ(harness::colourAt(d.picture.dib, x, y), c.image.pixel(x, y) & 0xFFFFFFu);
+                ASSERT_EQ(harness::colourAt(d.picture.dib, x, y),
+                          c.overWhite ? c.overWhite : c.image.pixel(x, y) & 0xFFFFFFu);
     }
 }
 

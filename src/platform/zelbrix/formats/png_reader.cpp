@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include "platform/zelbrix/formats/expansion_bounds.h"
+#include "platform/zelbrix/formats/over_white.h"
 #include "platform/zelbrix/formats/picture_rows.h"
 #include "platform/zelbrix/formats/png_format.h"
 
@@ -40,8 +41,39 @@ struct Shape {
     bool indexed;
 };
 
+// Palette entries that tRNS makes partly or fully transparent, laid over white: the picture
+// keeps its palette and depth.
+void paletteOverWhite(png_structp png, png_infop info, gdi::RGBQUAD* palette, int colours)
+{
+    png_bytep alphas = nullptr;
+    int count = 0;
+    if (!png_get_tRNS(png, info, &alphas, &count, nullptr))
+        return;
+    for (int i = 0; i < std::min(count, colours); ++i) {
+        gdi::RGBQUAD& entry = palette[i];
+        entry = rgbQuad(overWhite(entry.rgbRed, alphas[i]), overWhite(entry.rgbGreen, alphas[i]),
+                        overWhite(entry.rgbBlue, alphas[i]));
+    }
+}
+
+// An alpha channel, or the one transparent grey or colour of tRNS, laid over white by libpng in
+// place of the alpha, with the rounding of overWhite (a 16-bit file is blended at 16 bits before
+// it is scaled). libpng wants white in the file's depth, but in 8 bits for a file it scales
+// from 16. The samples are blended as stored, as every colour of the program is taken: without
+// file and screen gamma set alike, a gAMA or sRGB chunk makes libpng blend in linear light.
+void pixelsOverWhite(png_structp png, png_infop info)
+{
+    const int type = png_get_color_type(png, info);
+    if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        return;
+    png_set_gamma_fixed(png, PNG_FP_1, PNG_FP_1);
+    const auto white = png_uint_16((1 << std::min<int>(png_get_bit_depth(png, info), 8)) - 1);
+    const png_color_16 background{0, white, white, white, white};
+    png_set_background_fixed(png, &background, PNG_BACKGROUND_GAMMA_SCREEN, 0, PNG_FP_1);
+}
+
 // Sets libpng's transformations so that rows arrive as stored rows (or, for 2-bit files, as one
-// index per byte to be packed into 4 bits).
+// index per byte to be packed into 4 bits), laid over white where the file has transparency.
 Shape prepare(png_structp png, png_infop info, gdi::RGBQUAD* palette)
 {
     const int type = png_get_color_type(png, info);
@@ -53,8 +85,6 @@ Shape prepare(png_structp png, png_infop info, gdi::RGBQUAD* palette)
             png_set_packing(png);
         if (depth == 16)
             png_set_scale_16(png);
-        if (type == PNG_COLOR_TYPE_GRAY_ALPHA)
-            png_set_strip_alpha(png);
         if (shape.indexed) {
             png_colorp entries = nullptr;
             int count = 0;
@@ -62,15 +92,17 @@ Shape prepare(png_structp png, png_infop info, gdi::RGBQUAD* palette)
             for (int i = 0; i < count; ++i)
                 palette[i] = rgbQuad(entries[i].red, entries[i].green, entries[i].blue);
             shape.colours = count;
+            paletteOverWhite(png, info, palette, count);
         } else {
             shape.colours = 1 << std::min(depth, 8);
             greyPalette(palette, shape.colours);
+            pixelsOverWhite(png, info);
         }
         return shape;
     }
     if (depth == 16)
         png_set_scale_16(png);
-    png_set_strip_alpha(png);
+    pixelsOverWhite(png, info);
     png_set_bgr(png);
     return Shape{24, 8, 0, false};
 }
@@ -116,8 +148,12 @@ bool readHeader(png_structp png, png_infop info, MemoryInput& input, Header& hea
         return false;
     header.shape = prepare(png, info, header.palette);
     png_read_update_info(png, info);
+    // Rows are read straight into the picture: libpng's must be exactly as wide.
+    const std::size_t rowBytes = header.shape.fileBits == 2
+                                     ? std::size_t(header.width)
+                                     : (std::size_t(header.width) * std::size_t(header.shape.bitCount) + 7) / 8;
     return dibLayout(header.width, header.height, header.shape.bitCount) &&
-           !(header.shape.indexed && header.shape.colours == 0);
+           !(header.shape.indexed && header.shape.colours == 0) && png_get_rowbytes(png, info) == rowBytes;
 }
 
 // Rows go straight into the picture; 2-bit files first into one index per byte (`unpacked`).

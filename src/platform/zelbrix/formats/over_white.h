@@ -1,0 +1,17 @@
+#pragma once
+// Pictures with a stored alpha channel are laid over white as they are read: the picture has no
+// alpha, and what the file leaves transparent is the paper the poster is printed on. One 8-bit
+// channel at a time, in integers, so that an opaque pixel keeps its value exactly and a fully
+// transparent one is exactly white.
+#include <cstdint>
+
+namespace zelbrix {
+
+// A channel `value` of a pixel with the alpha `alpha` (not premultiplied) over white:
+// value * alpha + 255 * (1 - alpha), rounded to the nearest level.
+inline std::uint8_t overWhite(std::uint8_t value, std::uint8_t alpha)
+{
+    return std::uint8_t((value * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+
+} // namespace zelbrix
