@@ -1,8 +1,9 @@
-// PNG files with transparency, written by libpng with exactly the samples given, read over
-// white: every pixel compared with a naive reference in real numbers, and the depth each kind of
-// file keeps.
+// PNG and TIFF files with transparency, written by libpng and libtiff with exactly the samples
+// given, read over white: every pixel compared with a naive reference in real numbers, and the
+// depth each kind of file keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <functional>
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include "platform/interop/codec_harness.h"
 #include "platform/zelbrix/formats/png_format.h"
+#include "platform/zelbrix/formats/tiff_format.h"
+#include "platform/zelbrix/formats/tiff_memory.h"
 
 namespace {
 
@@ -186,6 +189,131 @@ TEST(OverWhite, PngPixelsOfEveryKindOfTransparency)
     for (const PngCase& c : cases) {
         SCOPED_TRACE(c.what);
         expectShown(zelbrix::readPng, writePng(c), c.bits, [&c](int x, int) { return expectedPng(c, std::size_t(x)); });
+    }
+}
+
+// One row of a TIFF file: the samples of each pixel, colour first, then the extra samples.
+struct TiffCase {
+    const char* what;
+    std::uint16_t photometric;
+    std::uint16_t bitsPerSample;
+    std::vector<std::uint16_t> extraSamples; // their kinds
+    std::vector<std::uint16_t> samples;
+    int bits;
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    std::uint16_t orientation = ORIENTATION_TOPLEFT; // or TOPRIGHT, rows from the right
+};
+
+int colourSamples(const TiffCase& c)
+{
+    return c.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+}
+
+// The case's row, twice over, as libtiff writes it.
+Bytes writeTiff(const TiffCase& c)
+{
+    const int perPixel = colourSamples(c) + int(c.extraSamples.size());
+    const auto width = std::uint32_t(c.samples.size() / std::size_t(perPixel));
+    constexpr std::uint32_t kRows = 2;
+    Bytes file;
+    zelbrix::TiffStream stream{{}, &file};
+    zelbrix::TiffHandle tiff = zelbrix::openTiff(stream);
+    TIFF* t = tiff.get();
+    EXPECT_TRUE(t && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, kRows) &&
+                TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, c.bitsPerSample) &&
+                TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, perPixel) &&
+                TIFFSetField(t, TIFFTAG_PHOTOMETRIC, c.photometric) &&
+                TIFFSetField(t, TIFFTAG_PLANARCONFIG, c.planar) && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, kRows) &&
+                TIFFSetField(t, TIFFTAG_ORIENTATION, c.orientation) &&
+                TIFFSetField(t, TIFFTAG_EXTRASAMPLES, std::uint16_t(c.extraSamples.size()), c.extraSamples.data()));
+    // The samples of one plane (all of them when contiguous) as stored.
+    const auto plane = [&](int only) {
+        Bytes out;
+        for (std::size_t i = 0; i < c.samples.size(); ++i) {
+            if (only >= 0 && int(i % std::size_t(perPixel)) != only)
+                continue;
+            const std::uint16_t s = c.samples[i];
+            if (c.bitsPerSample == 16)
+                out.insert(out.end(), {std::uint8_t(s), std::uint8_t(s >> 8)});
+            else
+                out.push_back(std::uint8_t(s));
+        }
+        return out;
+    };
+    for (int p = 0; p < (c.planar == PLANARCONFIG_CONTIG ? 1 : perPixel); ++p) {
+        Bytes row = plane(c.planar == PLANARCONFIG_CONTIG ? -1 : p);
+        for (std::uint32_t y = 0; t && y < kRows; ++y)
+            EXPECT_EQ(TIFFWriteScanline(t, row.data(), y, std::uint16_t(p)), 1);
+    }
+    TIFFClose(tiff.release());
+    return file;
+}
+
+// What pixel x of the case shows over white. A 16-bit sample counts by its high byte, as the
+// reader takes 16-bit files; a min-is-white file is blended as it shows, dark on white.
+std::uint32_t expectedTiff(const TiffCase& c, std::size_t x)
+{
+    const int colours = colourSamples(c);
+    const std::size_t first = x * std::size_t(colours + int(c.extraSamples.size()));
+    const auto at = [&](int k) { return double(c.samples[first + std::size_t(k)] >> (c.bitsPerSample - 8)); };
+    const std::uint16_t kind = c.extraSamples.empty() ? EXTRASAMPLE_UNSPECIFIED : c.extraSamples.front();
+    const double a = kind == EXTRASAMPLE_UNSPECIFIED ? 255 : at(colours);
+    const auto shown = [&](int k) {
+        const double v = c.photometric == PHOTOMETRIC_MINISWHITE ? 255 - at(k) : at(k);
+        if (kind == EXTRASAMPLE_ASSOCALPHA)
+            return std::uint32_t(std::min(255.0, v + 255 - a));
+        return harness::overWhiteReference(v, a, 255);
+    };
+    if (colours == 1)
+        return rgb(shown(0), shown(0), shown(0));
+    return rgb(shown(0), shown(1), shown(2));
+}
+
+// TIFF files whose first extra sample is declared alpha, premultiplied or not, over white; an
+// unspecified extra sample is passed over as before.
+TEST(OverWhite, TiffPixelsOfDeclaredAlpha)
+{
+    constexpr std::uint16_t kUnassociated = EXTRASAMPLE_UNASSALPHA, kAssociated = EXTRASAMPLE_ASSOCALPHA,
+                            kUnspecified = EXTRASAMPLE_UNSPECIFIED;
+    const std::vector<std::uint16_t> rgba = {10, 200, 30, 0, 250, 5, 100, 255, 200, 100, 50, 128, 1, 2, 3, 1, 90, 180, 45, 51};
+    // Premultiplied, with one damaged pixel whose colour passes its alpha.
+    const std::vector<std::uint16_t> premultiplied = {0,  0,  0, 0,  250, 5, 100, 255, 100, 50, 25, 128,
+                                                      18, 36, 9, 51, 200, 0, 0,   100};
+    const std::vector<std::uint16_t> rgba16 = {0x0A0A, 0xC8C8, 0x1E1E, 0,      0xFA00, 0x05FF, 0x6480, 0xFFFF,
+                                               0xC8C8, 0x6464, 0x3232, 0x8080, 0x0101, 0x0202, 0x0303, 0x00FF};
+    const std::vector<std::uint16_t> greyAlpha = {200, 0, 200, 255, 200, 128, 0, 128, 77, 1};
+    const TiffCase cases[] = {
+        {"RGB 8, unassociated alpha", PHOTOMETRIC_RGB, 8, {kUnassociated}, rgba, 24},
+        {"RGB 8, associated alpha", PHOTOMETRIC_RGB, 8, {kAssociated}, premultiplied, 24},
+        {"RGB 16, unassociated alpha", PHOTOMETRIC_RGB, 16, {kUnassociated}, rgba16, 24},
+        {"RGB 16, associated alpha", PHOTOMETRIC_RGB, 16, {kAssociated},
+         {0, 0, 0, 0, 0x6400, 0x3200, 0x1900, 0x8000, 0xFA00, 0x0500, 0x6400, 0xFFFF}, 24},
+        {"RGB 8, alpha then an unspecified extra sample", PHOTOMETRIC_RGB, 8, {kUnassociated, kUnspecified},
+         {10, 200, 30, 0, 7, 200, 100, 50, 128, 7, 1, 2, 3, 255, 7}, 24},
+        {"grey 8, unassociated alpha", PHOTOMETRIC_MINISBLACK, 8, {kUnassociated}, greyAlpha, 8},
+        {"grey 16, associated alpha", PHOTOMETRIC_MINISBLACK, 16, {kAssociated}, {0, 0, 0x4000, 0x8000, 0xC8C8, 0xFFFF}, 8},
+        {"min-is-white 8, unassociated alpha", PHOTOMETRIC_MINISWHITE, 8, {kUnassociated}, greyAlpha, 8},
+        {"min-is-white 8, associated alpha", PHOTOMETRIC_MINISWHITE, 8, {kAssociated}, {255, 0, 200, 255, 200, 128}, 8},
+        {"RGB 8, planes separate, unassociated alpha", PHOTOMETRIC_RGB, 8, {kUnassociated}, rgba, 24, PLANARCONFIG_SEPARATE},
+        {"RGB 8, planes separate, associated alpha", PHOTOMETRIC_RGB, 8, {kAssociated}, premultiplied, 24, PLANARCONFIG_SEPARATE},
+        {"grey 8, planes separate, unassociated alpha", PHOTOMETRIC_MINISBLACK, 8, {kUnassociated}, greyAlpha, 24,
+         PLANARCONFIG_SEPARATE},
+        {"grey 8, planes separate, associated alpha", PHOTOMETRIC_MINISBLACK, 8, {kAssociated}, {0, 0, 200, 255, 100, 128},
+         24, PLANARCONFIG_SEPARATE},
+        {"grey 8, rows from the right, unassociated alpha", PHOTOMETRIC_MINISBLACK, 8, {kUnassociated}, greyAlpha, 24,
+         PLANARCONFIG_CONTIG, ORIENTATION_TOPRIGHT},
+        {"grey 8, rows from the right, associated alpha", PHOTOMETRIC_MINISBLACK, 8, {kAssociated}, {0, 0, 200, 255, 100, 128},
+         24, PLANARCONFIG_CONTIG, ORIENTATION_TOPRIGHT},
+        {"RGB 8, rows from the right, unassociated alpha", PHOTOMETRIC_RGB, 8, {kUnassociated}, rgba, 24, PLANARCONFIG_CONTIG,
+         ORIENTATION_TOPRIGHT},
+        {"RGB 8, unspecified extra sample", PHOTOMETRIC_RGB, 8, {kUnspecified}, rgba, 24},
+        {"grey 8, unspecified extra sample", PHOTOMETRIC_MINISBLACK, 8, {kUnspecified}, greyAlpha, 8},
+    };
+    for (const TiffCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectShown(zelbrix::readTiff, writeTiff(c), c.bits, [&c](int x, int width) {
+            return expectedTiff(c, std::size_t(c.orientation == ORIENTATION_TOPLEFT ? x : width - 1 - x));
+        });
     }
 }
 

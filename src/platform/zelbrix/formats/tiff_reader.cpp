@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/zelbrix/formats/over_white.h"
 #include "platform/zelbrix/formats/picture_rows.h"
 #include "platform/zelbrix/formats/tiff_claims.h"
 #include "platform/zelbrix/formats/tiff_format.h"
@@ -14,7 +15,33 @@ struct Layout {
     std::uint32_t width = 0, height = 0;
     std::uint16_t bitsPerSample = 1, samples = 1, photometric = PHOTOMETRIC_MINISBLACK;
     std::uint16_t planar = PLANARCONFIG_CONTIG, orientation = ORIENTATION_TOPLEFT, compression = COMPRESSION_NONE;
+    // The kind of the first extra sample, which is all that says whether the file has alpha, and
+    // where that sample lies in a pixel; an unspecified extra sample is passed over.
+    std::uint16_t alpha = EXTRASAMPLE_UNSPECIFIED, alphaSample = 0;
 };
+
+void readAlpha(TIFF* tiff, Layout& l)
+{
+    std::uint16_t count = 0;
+    const std::uint16_t* kinds = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) || count == 0 || count >= l.samples)
+        return;
+    if (kinds[0] == EXTRASAMPLE_ASSOCALPHA || kinds[0] == EXTRASAMPLE_UNASSALPHA) {
+        l.alpha = kinds[0];
+        l.alphaSample = std::uint16_t(l.samples - count);
+    }
+}
+
+// A channel of a pixel with alpha `a` over white as the kind of alpha has it: the colour
+// premultiplied by its alpha or not; without alpha the channel as it is.
+std::uint8_t overWhiteAs(std::uint16_t alpha, std::uint8_t value, std::uint8_t a)
+{
+    switch (alpha) {
+    case EXTRASAMPLE_ASSOCALPHA: return premultipliedOverWhite(value, a);
+    case EXTRASAMPLE_UNASSALPHA: return overWhite(value, a);
+    default: return value;
+    }
+}
 
 Layout readLayout(TIFF* tiff)
 {
@@ -28,6 +55,7 @@ Layout readLayout(TIFF* tiff)
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &l.compression);
     if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &l.photometric))
         l.photometric = l.samples >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+    readAlpha(tiff, l);
     return l;
 }
 
@@ -155,27 +183,34 @@ private:
     std::vector<std::uint8_t> tile_, band_;
 };
 
-// One decoded file row into a stored picture row.
+// One decoded file row into a stored picture row. An alpha sample after the colour samples lays
+// the pixel over white, which in a min-is-white file is a stored 0.
 void convertRow(const std::uint8_t* in, std::uint8_t* out, const Layout& l, int bitCount)
 {
     const std::uint32_t w = l.width;
-    const auto sample16 = [in](std::size_t i) {
+    const auto sample = [in, &l](std::size_t i) {
+        if (l.bitsPerSample == 8)
+            return in[i];
         std::uint16_t v;
         std::memcpy(&v, in + 2 * i, 2);
         return std::uint8_t(v >> 8);
     };
+    const std::uint16_t alpha = l.alphaSample >= (bitCount == 24 ? 3 : 1) ? l.alpha : EXTRASAMPLE_UNSPECIFIED;
+    const std::uint8_t invert = l.photometric == PHOTOMETRIC_MINISWHITE ? 0xFF : 0;
+    const auto channel = [&](std::size_t pixel, int c) {
+        const std::uint8_t v = sample(pixel + std::size_t(c)) ^ invert;
+        return std::uint8_t(overWhiteAs(alpha, v, sample(pixel + l.alphaSample)) ^ invert);
+    };
     if (bitCount == 24) {
-        for (std::uint32_t x = 0; x < w; ++x) {
-            const std::size_t s = std::size_t(x) * l.samples;
+        for (std::uint32_t x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                out[3 * x + 2 - c] = l.bitsPerSample == 8 ? in[s + c] : sample16(s + c);
-        }
+                out[3 * x + 2 - c] = channel(std::size_t(x) * l.samples, c);
     } else if (l.bitsPerSample == 2) {
         for (std::uint32_t x = 0; x < w; ++x)
             putIndex(out, int(x), 4, (in[x >> 2] >> (6 - 2 * (x & 3))) & 3);
     } else if (l.bitsPerSample >= 8 && (l.samples > 1 || l.bitsPerSample == 16)) {
         for (std::uint32_t x = 0; x < w; ++x)
-            out[x] = l.bitsPerSample == 8 ? in[std::size_t(x) * l.samples] : sample16(std::size_t(x) * l.samples);
+            out[x] = channel(std::size_t(x) * l.samples, 0);
     } else {
         std::memcpy(out, in, (std::size_t(w) * l.bitsPerSample + 7) / 8);
     }
@@ -217,6 +252,13 @@ bool readRgba(TIFF* tiff, const TiffStream& stream, const Layout& l, DecodeTarge
     if (!TIFFRGBAImageBegin(&image, tiff, 0, message))
         return false;
     image.req_orientation = ORIENTATION_TOPLEFT;
+    // libtiff premultiplies unassociated alpha in the colours it gives, except for contiguous
+    // greyscale, whose grey it passes on as stored. An unspecified extra sample, which it may
+    // take for premultiplied alpha, is passed over.
+    const bool grey = l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
+    const std::uint16_t alpha = l.alpha == EXTRASAMPLE_UNASSALPHA && !(grey && l.planar == PLANARCONFIG_CONTIG)
+                                    ? EXTRASAMPLE_ASSOCALPHA
+                                    : l.alpha;
     constexpr std::uint32_t kBand = 64;
     std::vector<std::uint32_t> raster(std::size_t(l.width) * kBand, 0);
     RowProgress progress(target, int(l.height));
@@ -233,9 +275,10 @@ bool readRgba(TIFF* tiff, const TiffStream& stream, const Layout& l, DecodeTarge
             const std::uint32_t* in = raster.data() + std::size_t(r) * l.width;
             std::uint8_t* out = target.row(int(top + r));
             for (std::uint32_t x = 0; x < l.width; ++x) {
-                out[3 * x] = std::uint8_t(TIFFGetB(in[x]));
-                out[3 * x + 1] = std::uint8_t(TIFFGetG(in[x]));
-                out[3 * x + 2] = std::uint8_t(TIFFGetR(in[x]));
+                const auto a = std::uint8_t(TIFFGetA(in[x]));
+                out[3 * x] = overWhiteAs(alpha, std::uint8_t(TIFFGetB(in[x])), a);
+                out[3 * x + 1] = overWhiteAs(alpha, std::uint8_t(TIFFGetG(in[x])), a);
+                out[3 * x + 2] = overWhiteAs(alpha, std::uint8_t(TIFFGetR(in[x])), a);
             }
         }
     }
