@@ -111,15 +111,7 @@ bool make(const Theirs& t, const std::string& source, const std::string& file)
         fixture::writeFile(file, made.out);
         return made.exitCode == 0;
     }
-    std::vector<std::string> args{source};
-    std::string prefix;
-    for (const std::string& o : t.options)
-        if (o.back() == ':')
-            prefix = o;
-        else
-            args.push_back(o);
-    args.push_back(prefix + file);
-    return interop::run(interop::kConvert, args).exitCode == 0;
+    return interop::convertFile(source, t.options, file);
 }
 
 interop::Rgb netpbmDecode(const std::string& file)

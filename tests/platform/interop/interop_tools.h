@@ -131,6 +131,22 @@ inline TDib dibOf(const Rgb& img)
     return dib;
 }
 
+// Makes `file` from `source` with convert and the options between them, of which one ending in
+// ':' ("PNG24:") chooses the encoder; false when convert failed.
+inline bool convertFile(const std::string& source, const std::vector<std::string>& options, const std::string& file,
+                        bool unlimited = false)
+{
+    std::vector<std::string> args{source};
+    std::string encoder;
+    for (const std::string& o : options)
+        if (o.back() == ':')
+            encoder = o;
+        else
+            args.push_back(o);
+    args.push_back(encoder + file);
+    return run(unlimited ? kConvertUnlimited : kConvert, args).exitCode == 0;
+}
+
 // What ImageMagick decodes from a file (its first frame or page, alpha dropped, turned upright
 // where the file says its rows start at the bottom).
 inline Rgb convertDecode(const std::string& path, bool unlimited = false)
