@@ -33,14 +33,10 @@ void readAlpha(TIFF* tiff, Layout& l)
 }
 
 // A channel of a pixel with alpha `a` over white as the kind of alpha has it: the colour
-// premultiplied by its alpha or not; without alpha the channel as it is.
+// premultiplied by its alpha or not.
 std::uint8_t overWhiteAs(std::uint16_t alpha, std::uint8_t value, std::uint8_t a)
 {
-    switch (alpha) {
-    case EXTRASAMPLE_ASSOCALPHA: return premultipliedOverWhite(value, a);
-    case EXTRASAMPLE_UNASSALPHA: return overWhite(value, a);
-    default: return value;
-    }
+    return alpha == EXTRASAMPLE_ASSOCALPHA ? premultipliedOverWhite(value, a) : overWhite(value, a);
 }
 
 Layout readLayout(TIFF* tiff)
@@ -197,20 +193,29 @@ void convertRow(const std::uint8_t* in, std::uint8_t* out, const Layout& l, int 
     };
     const std::uint16_t alpha = l.alphaSample >= (bitCount == 24 ? 3 : 1) ? l.alpha : EXTRASAMPLE_UNSPECIFIED;
     const std::uint8_t invert = l.photometric == PHOTOMETRIC_MINISWHITE ? 0xFF : 0;
-    const auto channel = [&](std::size_t pixel, int c) {
-        const std::uint8_t v = sample(pixel + std::size_t(c)) ^ invert;
-        return std::uint8_t(overWhiteAs(alpha, v, sample(pixel + l.alphaSample)) ^ invert);
+    // Colour sample c of the pixel whose samples start at `pixel` into the row, through `shown`:
+    // files without alpha keep a plain copy loop.
+    const auto put = [&](auto shown) {
+        if (bitCount == 24) {
+            for (std::uint32_t x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + 2 - c] = shown(std::size_t(x) * l.samples, c);
+        } else {
+            for (std::uint32_t x = 0; x < w; ++x)
+                out[x] = shown(std::size_t(x) * l.samples, 0);
+        }
     };
-    if (bitCount == 24) {
-        for (std::uint32_t x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                out[3 * x + 2 - c] = channel(std::size_t(x) * l.samples, c);
+    if (bitCount == 24 || (l.bitsPerSample >= 8 && (l.samples > 1 || l.bitsPerSample == 16))) {
+        if (alpha == EXTRASAMPLE_UNSPECIFIED)
+            put([&](std::size_t pixel, int c) { return sample(pixel + std::size_t(c)); });
+        else
+            put([&](std::size_t pixel, int c) {
+                const std::uint8_t v = sample(pixel + std::size_t(c)) ^ invert;
+                return std::uint8_t(overWhiteAs(alpha, v, sample(pixel + l.alphaSample)) ^ invert);
+            });
     } else if (l.bitsPerSample == 2) {
         for (std::uint32_t x = 0; x < w; ++x)
             putIndex(out, int(x), 4, (in[x >> 2] >> (6 - 2 * (x & 3))) & 3);
-    } else if (l.bitsPerSample >= 8 && (l.samples > 1 || l.bitsPerSample == 16)) {
-        for (std::uint32_t x = 0; x < w; ++x)
-            out[x] = channel(std::size_t(x) * l.samples, 0);
     } else {
         std::memcpy(out, in, (std::size_t(w) * l.bitsPerSample + 7) / 8);
     }
@@ -236,6 +241,18 @@ bool readDirect(TIFF* tiff, const TiffStream& stream, const Layout& l, int bitCo
     }
     progress.finish();
     return true;
+}
+
+// A row of libtiff's RGBA raster into a stored row, each channel with its alpha through `shown`.
+template <typename Shown>
+void rasterRow(const std::uint32_t* in, std::uint8_t* out, std::uint32_t width, Shown shown)
+{
+    for (std::uint32_t x = 0; x < width; ++x) {
+        const auto a = std::uint8_t(TIFFGetA(in[x]));
+        out[3 * x] = shown(std::uint8_t(TIFFGetB(in[x])), a);
+        out[3 * x + 1] = shown(std::uint8_t(TIFFGetG(in[x])), a);
+        out[3 * x + 2] = shown(std::uint8_t(TIFFGetR(in[x])), a);
+    }
 }
 
 // Everything else through libtiff's RGBA conversion, a band of rows at a time.
@@ -274,12 +291,10 @@ bool readRgba(TIFF* tiff, const TiffStream& stream, const Layout& l, DecodeTarge
         for (std::uint32_t r = 0; ok && r < rows; ++r) {
             const std::uint32_t* in = raster.data() + std::size_t(r) * l.width;
             std::uint8_t* out = target.row(int(top + r));
-            for (std::uint32_t x = 0; x < l.width; ++x) {
-                const auto a = std::uint8_t(TIFFGetA(in[x]));
-                out[3 * x] = overWhiteAs(alpha, std::uint8_t(TIFFGetB(in[x])), a);
-                out[3 * x + 1] = overWhiteAs(alpha, std::uint8_t(TIFFGetG(in[x])), a);
-                out[3 * x + 2] = overWhiteAs(alpha, std::uint8_t(TIFFGetR(in[x])), a);
-            }
+            if (alpha == EXTRASAMPLE_UNSPECIFIED)
+                rasterRow(in, out, l.width, [](std::uint8_t v, std::uint8_t) { return v; });
+            else
+                rasterRow(in, out, l.width, [alpha](std::uint8_t v, std::uint8_t a) { return overWhiteAs(alpha, v, a); });
         }
     }
     TIFFRGBAImageEnd(&image);
