@@ -4,8 +4,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
-#include "image/form/depth_down_form.h"
 #include "mainwindow/about_box.h"
+#include "mainwindow/image/depth_down_form.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/spin_edit.h"
 #include "retouch/form/depth_change_form.h"
