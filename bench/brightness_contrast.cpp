@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/hk_form.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "retouch/brightness_backup.h"
 #include "retouch/brightness_table.h"
 #include "retouch/contrast_table.h"
-#include "retouch/form/hk_form.h"
 
 #include "bench_photo.h"
 #include "qt_bench_main.h"

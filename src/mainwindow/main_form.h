@@ -1,6 +1,7 @@
 #pragma once
 // The poster printer's main window. One class holds the current picture and all working state;
-// its methods live with the subsystem that owns them (src/poster/form, src/retouch/form, ...).
+// its methods live in src/mainwindow, those over the picture, poster and retouch libraries in a
+// folder of the library's name there (src/mainwindow/poster, ...).
 #include <QWidget>
 #include <cstdint>
 

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "image/form/depth_down_form.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_file.h"
+#include "mainwindow/image/depth_down_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
+#include "mainwindow/retouch/hk_form.h"
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/vcl/application.h"
-#include "retouch/form/depth_change_form.h"
-#include "retouch/form/hk_form.h"
-#include "retouch/form/resize_form.h"
 
 void SetUpProgram(QApplication& app)
 {

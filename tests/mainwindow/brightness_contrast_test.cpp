@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "mainwindow/retouch/hk_form.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/track_bar.h"
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "retouch/brightness_test_picture.h"
-#include "retouch/form/hk_form.h"
 
 namespace {
 

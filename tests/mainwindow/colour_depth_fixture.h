@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "image/depth_test_pictures.h"
-#include "image/form/depth_down_form.h"
 #include "main_form_fixture.h"
+#include "mainwindow/image/depth_down_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/dib_store.h"
-#include "retouch/form/depth_change_form.h"
 
 class ColourDepthTest : public MainFormTest {
 protected:

@@ -4,13 +4,13 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
-#include "image/form/depth_down_form.h"
 #include "mainwindow/about_box.h"
+#include "mainwindow/image/depth_down_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
+#include "mainwindow/retouch/hk_form.h"
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/spin_edit.h"
-#include "retouch/form/depth_change_form.h"
-#include "retouch/form/hk_form.h"
-#include "retouch/form/resize_form.h"
 
 TEST(Dialogs, CaptionsAndClientSizes)
 {

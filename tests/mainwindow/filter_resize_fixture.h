@@ -10,9 +10,9 @@
 
 #include "image/dib_access.h"
 #include "main_form_fixture.h"
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/gdi/gdi.h"
 #include "platform/zelbrix/zelbrix.h"
-#include "retouch/form/resize_form.h"
 #include "support/scoped_environment.h"
 
 class FilterResizeTest : public MainFormTest {

@@ -6,10 +6,10 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include "image/form/depth_down_form.h"
 #include "main_form_fixture.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/help_file.h"
+#include "mainwindow/image/depth_down_form.h"
 #include "mainwindow/view_size.h"
 #include "platform/help/help.h"
 #include "platform/messages/window_messages.h"

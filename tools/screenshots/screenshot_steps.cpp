@@ -8,11 +8,11 @@
 
 #include "mainwindow/help_file.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
 #include "platform/help/help.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/file_lists.h"
 #include "platform/vcl/spin_edit.h"
-#include "retouch/form/depth_change_form.h"
 #include "scratch_folder.h"
 #include "window_shots.h"
 

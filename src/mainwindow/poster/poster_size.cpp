@@ -1,9 +1,9 @@
 // The poster's size in sheets: the change events of the size edits run one layout from the
 // edited dimension; the plain layout run does the arithmetic.
 #include "mainwindow/main_form.h"
+#include "mainwindow/poster/poster_form_reads.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/spin_edit.h"
-#include "poster/form/poster_form_reads.h"
 #include "poster/layout.h"
 
 namespace {

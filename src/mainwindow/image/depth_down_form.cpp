@@ -1,4 +1,4 @@
-#include "image/form/depth_down_form.h"
+#include "mainwindow/image/depth_down_form.h"
 
 #include <QGroupBox>
 #include <QPushButton>

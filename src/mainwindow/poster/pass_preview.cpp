@@ -4,6 +4,7 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/poster/poster_form_reads.h"
 #include "mainwindow/view_size.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/gdi.h"
@@ -11,7 +12,6 @@
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/spin_edit.h"
 #include "platform/zelbrix/zelbrix.h"
-#include "poster/form/poster_form_reads.h"
 #include "poster/passport_reduced_copy.h"
 #include "poster/passport_size.h"
 #include "poster/passport_tiling.h"

@@ -1,4 +1,4 @@
-#include "retouch/form/hk_form.h"
+#include "mainwindow/retouch/hk_form.h"
 
 #include <QFrame>
 #include <QLabel>

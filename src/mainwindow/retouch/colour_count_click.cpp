@@ -3,9 +3,9 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
 #include "platform/vcl/modal.h"
 #include "platform/vcl/paint_box.h"
-#include "retouch/form/depth_change_form.h"
 
 // The colour-count dialog: the picture is raised or lowered to the chosen depth.
 void TMainForm::FTiefeBtnClick(QObject*)

@@ -1,11 +1,11 @@
 // The sheet preview: white cells with their slices, switched-off sheets crossed out in red,
 // and a click on a cell switching its sheet off or on again.
 #include "mainwindow/main_form.h"
+#include "mainwindow/poster/poster_form_reads.h"
 #include "mainwindow/view_size.h"
 #include "platform/gdi/canvas.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/spin_edit.h"
-#include "poster/form/poster_form_reads.h"
 #include "poster/preview_geometry.h"
 #include "poster/sheet.h"
 

@@ -3,11 +3,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/stored_properties.h"
 #include "platform/registry/window_placement.h"
 #include "platform/vcl/check_box.h"
-#include "retouch/form/resize_form.h"
 
 namespace {
 

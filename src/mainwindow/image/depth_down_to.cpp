@@ -1,7 +1,7 @@
 #include <QProgressBar>
 
 #include "image/depth_reduction.h"
-#include "image/form/depth_down_form.h"
+#include "mainwindow/image/depth_down_form.h"
 #include "mainwindow/main_form.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/modal.h"

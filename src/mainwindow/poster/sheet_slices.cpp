@@ -2,7 +2,7 @@
 // area or a cell of the sheet preview.
 #include "image/paint_dib.h"
 #include "mainwindow/main_form.h"
-#include "poster/form/poster_form_reads.h"
+#include "mainwindow/poster/poster_form_reads.h"
 #include "poster/slicing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "poster/form/print_run.h"
+#include "mainwindow/poster/print_run.h"
 
 #include <QDir>
 #include <QProgressBar>

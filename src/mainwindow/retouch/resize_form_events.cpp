@@ -1,6 +1,6 @@
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/spin_edit.h"
-#include "retouch/form/resize_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "retouch/form/depth_change_form.h"
+#include "mainwindow/retouch/depth_change_form.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,7 @@
 #include <QProgressBar>
 
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/hk_form.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
 #include "platform/vcl/paint_box.h"
@@ -9,7 +10,6 @@
 #include "retouch/brightness_backup.h"
 #include "retouch/brightness_table.h"
 #include "retouch/contrast_table.h"
-#include "retouch/form/hk_form.h"
 
 namespace {
 

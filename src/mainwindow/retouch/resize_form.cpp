@@ -1,4 +1,4 @@
-#include "retouch/form/resize_form.h"
+#include "mainwindow/retouch/resize_form.h"
 
 #include <QFrame>
 #include <QLabel>

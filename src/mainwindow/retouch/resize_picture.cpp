@@ -3,13 +3,13 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/retouch/resize_form.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/spin_edit.h"
 #include "platform/zelbrix/zelbrix.h"
-#include "retouch/form/resize_form.h"
 #include "retouch/resize_sampling.h"
 
 // Opens the resize dialog on the picture's size and, on OK, puts the scaled copy in its place.

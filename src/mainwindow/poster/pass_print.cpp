@@ -4,12 +4,12 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/poster/poster_form_reads.h"
+#include "mainwindow/poster/print_run.h"
 #include "platform/gdi/canvas.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/picture_button.h"
 #include "platform/vcl/spin_edit.h"
-#include "poster/form/poster_form_reads.h"
-#include "poster/form/print_run.h"
 #include "poster/passport_size.h"
 #include "poster/passport_tiling.h"
 
