@@ -1,8 +1,8 @@
 #include "installer/copy_install_file.h"
 
 #include "installer/folder_root.h"
-#include "installer/replacing_file.h"
 #include "platform/files/read_all.h"
+#include "platform/files/replacing_file.h"
 #include "platform/files/write_all.h"
 
 #include <cerrno>
@@ -82,6 +82,15 @@ bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& coun
     }
 }
 
+// The copy takes the source's access and modification times and permission bits; a failure there
+// passes, as the file counts as copied. After the last write, which would set the times anew.
+void KeepSourceTimesAndMode(int dest, const struct stat& source)
+{
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::futimens(dest, times);
+    ::fchmod(dest, source.st_mode & 0777);
+}
+
 void FinishFile(bool failed, InstallCounters& counters, InstallView& view)
 {
     if (failed)
@@ -102,13 +111,21 @@ void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const 
     const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
     if (!folder || !MayReplace(folder.get(), leaf, info))
         return FinishFile(true, counters, view);
-    ReplacingFile dest(folder.get(), leaf);
-    if (!dest.IsOpen())
+    // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
+    files::ReplacingFile dest(folder.get(), leaf.toStdString(), ".Quillset-", 0600);
+    if (!dest.isOpen())
         return FinishFile(true, counters, view);
 
     const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
     const bool closed = source.close();
-    FinishFile(!(copied && closed && dest.Commit(info)), counters, view);
+    bool installed = copied && closed;
+    if (installed) {
+        KeepSourceTimesAndMode(dest.fd(), info);
+        // No flush per file: measured against cp -a, a flush of each of many small files costs
+        // several times the copy itself.
+        installed = dest.commit(files::Durability::Unsynced);
+    }
+    FinishFile(!installed, counters, view);
 }
 
 void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)

@@ -6,7 +6,7 @@
 
 namespace files {
 
-int createTemporaryFile(int folder, const std::string& prefix, mode_t mode, std::string& name)
+FileDescriptor createTemporaryFile(int folder, const std::string& prefix, mode_t mode, std::string& name)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
@@ -22,7 +22,7 @@ int createTemporaryFile(int folder, const std::string& prefix, mode_t mode, std:
     }
     if (fd < 0)
         name.clear();
-    return fd;
+    return FileDescriptor(fd);
 }
 
 } // namespace files

@@ -4,11 +4,12 @@
 #include <string>
 #include <sys/types.h>
 
+#include "platform/files/file_descriptor.h"
+
 namespace files {
 
-// Creates `prefix` followed by random letters in the folder `folder` (an open folder, or
-// AT_FDCWD when the prefix holds the folder's path), never through a symlink; the name made is
-// left in `name`. Returns the open descriptor, or -1 with errno set.
-int createTemporaryFile(int folder, const std::string& prefix, mode_t mode, std::string& name);
+// Creates `prefix` followed by random letters in the open folder `folder`, never through a
+// symlink; the name made is left in `name`. Returns the open file; not open, with errno set, when none could be made.
+FileDescriptor createTemporaryFile(int folder, const std::string& prefix, mode_t mode, std::string& name);
 
 } // namespace files

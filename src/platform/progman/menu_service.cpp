@@ -27,7 +27,8 @@ bool WriteFile(const QString& folder, const QString& name, const QString& conten
         return false;
     const QByteArray bytes = content.toUtf8();
     return files::writeFileReplacing(QFile::encodeName(folder + u'/' + name).constData(),
-                                     std::string_view(bytes.constData(), std::size_t(bytes.size())));
+                                     std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     files::Durability::Synced);
 }
 
 QString Category(const QString& groupId)

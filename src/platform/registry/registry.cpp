@@ -83,7 +83,8 @@ bool WriteKey(const QString& key, const Values& values)
     const std::optional<files::FileBytes> store = readStore(path);
     if (!store)
         return false;
-    return files::writeFileReplacing(QFile::encodeName(path).constData(), SetIniValues(store->text(), key, values));
+    return files::writeFileReplacing(QFile::encodeName(path).constData(), SetIniValues(store->text(), key, values),
+                                     files::Durability::Synced);
 }
 
 } // namespace registry

@@ -41,7 +41,7 @@ int SaveDib(TDib dib, const char* fileName, int formatCode, gdi::HWND window)
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    if (!files::writeFileReplacing(fileName, bytes))
+    if (!files::writeFileReplacing(fileName, bytes, files::Durability::Synced))
         return 0;
     progress.report(100);
     return 1;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fsync_log.h"
 #include "platform/files/replace_file.h"
 #include "support/fifo_guard.h"
 
@@ -20,6 +21,13 @@ namespace {
 std::span<const std::uint8_t> bytesOf(const std::string& text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The callers that replace files by their path (saved pictures, the settings store, menu files)
+// all ask for a synced file.
+bool replaceWith(const std::string& path, const std::string& text)
+{
+    return files::writeFileReplacing(path.c_str(), bytesOf(text), files::Durability::Synced);
 }
 
 std::string readText(const std::string& path)
@@ -50,7 +58,7 @@ TEST(WriteFileReplacing, ANewFileGetsThePermissionsTheUmaskLeaves)
     QTemporaryDir dir;
     const std::string path = dir.filePath("new").toStdString();
     const mode_t previous = ::umask(027);
-    const bool written = files::writeFileReplacing(path.c_str(), bytesOf("neu"));
+    const bool written = replaceWith(path, "neu");
     ::umask(previous);
     ASSERT_TRUE(written);
     EXPECT_EQ(readText(path), "neu");
@@ -64,7 +72,7 @@ TEST(WriteFileReplacing, AnOldFileIsReplacedWholeAndKeepsItsPermissions)
     const std::string path = dir.filePath("old").toStdString();
     writeText(path, std::string(100000, 'x'));
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
-    ASSERT_TRUE(files::writeFileReplacing(path.c_str(), bytesOf("kurz")));
+    ASSERT_TRUE(replaceWith(path, "kurz"));
     EXPECT_EQ(readText(path), "kurz");
     EXPECT_EQ(modeOf(path), 0604u);
     EXPECT_EQ(entries(dir), QStringList{"old"});
@@ -83,7 +91,7 @@ TEST(WriteFileReplacing, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary)
     rlimit small = previous;
     small.rlim_cur = 16;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = files::writeFileReplacing(path.c_str(), bytesOf(std::string(4096, 'n')));
+    const bool written = replaceWith(path, std::string(4096, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, signalBefore);
     EXPECT_FALSE(written);
@@ -114,7 +122,7 @@ TEST_P(ReplacingObstacles, FailAndStayAsTheyWere)
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
     const QStringList was = entries(dir);
     bool written = true;
-    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(path, [&] { written = files::writeFileReplacing(path.c_str(), bytesOf("x")); }));
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(path, [&] { written = replaceWith(path, "x"); }));
     EXPECT_FALSE(written);
     struct stat after {};
     ASSERT_EQ(::lstat(path.c_str(), &after), 0);
@@ -144,7 +152,7 @@ TEST(WriteFileReplacing, AFileThatMayNotBeWrittenIsKept)
     const std::string path = dir.filePath("geschuetzt").toStdString();
     writeText(path, "alt");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    const auto attempt = [&] { return files::writeFileReplacing(path.c_str(), bytesOf("neu")); };
+    const auto attempt = [&] { return replaceWith(path, "neu"); };
     bool written = true;
     if (::geteuid() != 0) {
         written = attempt();
@@ -164,10 +172,56 @@ TEST(WriteFileReplacing, AFileThatMayNotBeWrittenIsKept)
     EXPECT_EQ(entries(dir), QStringList{"geschuetzt"});
 }
 
+ino_t inodeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct DurabilityCase {
+    const char* name;
+    files::Durability durability;
+    bool flushed;
+};
+
+void PrintTo(const DurabilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReplacingDurability : public ::testing::TestWithParam<DurabilityCase> {};
+
+// A synced file is flushed while the old one still holds the name, so that the rename can never
+// reach the disk before the bytes; the folder is flushed after the rename, which it records.
+TEST_P(ReplacingDurability, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("datei").toStdString();
+    writeText(path, "alt");
+    const ino_t old = inodeOf(path);
+    bool written = false;
+    std::vector<testsupport::FsyncCall> calls;
+    {
+        const testsupport::FsyncLog log(path);
+        written = files::writeFileReplacing(path.c_str(), bytesOf("neu"), GetParam().durability);
+        calls = log.calls();
+    }
+    ASSERT_TRUE(written);
+    EXPECT_EQ(readText(path), "neu");
+    const ino_t replaced = inodeOf(path);
+    const std::vector<testsupport::FsyncCall> expected = {{replaced, old}, {inodeOf(dir.path().toStdString()), replaced}};
+    EXPECT_EQ(calls, GetParam().flushed ? expected : std::vector<testsupport::FsyncCall>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Durabilities, ReplacingDurability,
+                         ::testing::Values(DurabilityCase{"Synced", files::Durability::Synced, true},
+                                           DurabilityCase{"Unsynced", files::Durability::Unsynced, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WriteFileReplacing, AMissingFolderFails)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(files::writeFileReplacing(dir.filePath("missing/file").toUtf8().constData(), bytesOf("x")));
+    EXPECT_FALSE(replaceWith(dir.filePath("missing/file").toStdString(), "x"));
     EXPECT_TRUE(entries(dir).isEmpty());
 }
 
@@ -176,7 +230,7 @@ TEST(WriteFileReplacing, ABareNameIsWrittenInTheCurrentFolder)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const bool written = files::writeFileReplacing("bare", bytesOf("hier"));
+    const bool written = replaceWith("bare", "hier");
     QDir::setCurrent(previous);
     ASSERT_TRUE(written);
     EXPECT_EQ(readText(dir.filePath("bare").toStdString()), "hier");
