@@ -16,7 +16,7 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 } // namespace
 
-int OpenBeneath(int root, const QByteArray& relative, int flags)
+files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flags)
 {
     struct open_how how {};
     how.flags = std::uint64_t(flags);
@@ -26,21 +26,21 @@ int OpenBeneath(int root, const QByteArray& relative, int flags)
     for (int attempt = 0; attempt < 16; ++attempt) {
         const long fd = ::syscall(SYS_openat2, root, path, &how, sizeof how);
         if (fd >= 0)
-            return int(fd);
+            return files::FileDescriptor(int(fd));
         if (errno == ENOSYS || errno == EPERM)
             return OpenByParts(root, relative, flags);
         if (errno != EAGAIN && errno != EINTR)
-            return -1;
+            return {};
     }
-    return -1;
+    return {};
 }
 
-int OpenByParts(int root, const QByteArray& relative, int flags)
+files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flags)
 {
     QList<QByteArray> parts;
     for (const QByteArray& part : relative.split('/')) {
         if (part == "..")
-            return -1;
+            return {};
         if (!part.isEmpty() && part != ".")
             parts.append(part);
     }
@@ -51,15 +51,15 @@ int OpenByParts(int root, const QByteArray& relative, int flags)
         const int partFlags = (i + 1 < parts.size() ? kLookupFlags : flags) | O_NOFOLLOW;
         opened = files::FileDescriptor(::openat(opened.get(), parts[i].constData(), partFlags));
     }
-    return opened.release();
+    return opened;
 }
 
-int OpenFolderBeneath(int root, const QByteArray& relative)
+files::FileDescriptor OpenFolderBeneath(int root, const QByteArray& relative)
 {
     return OpenBeneath(root, relative, kLookupFlags);
 }
 
-int OpenFolderByParts(int root, const QByteArray& relative)
+files::FileDescriptor OpenFolderByParts(int root, const QByteArray& relative)
 {
     return OpenByParts(root, relative, kLookupFlags);
 }
@@ -80,7 +80,7 @@ files::FileDescriptor FolderRoot::OpenParentOf(const QString& name, QByteArray& 
     leaf = path->mid(slash + 1);
     if (leaf.isEmpty() || leaf == "." || leaf == "..")
         return {};
-    return files::FileDescriptor(OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash)));
+    return OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
 }
 
 files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& info) const
@@ -89,11 +89,11 @@ files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& inf
     if (!fd_ || !path || path->isEmpty())
         return {};
     // A path descriptor opens nothing: what the name leads to is looked at first.
-    const files::FileDescriptor found(OpenBeneath(fd_.get(), *path, O_PATH | O_CLOEXEC));
+    const files::FileDescriptor found = OpenBeneath(fd_.get(), *path, O_PATH | O_CLOEXEC);
     if (!found || ::fstat(found.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     // Opened again by name, it must still be the file looked at.
-    files::FileDescriptor fd(OpenBeneath(fd_.get(), *path, kReadFlags));
+    files::FileDescriptor fd = OpenBeneath(fd_.get(), *path, kReadFlags);
     struct stat opened;
     if (!fd || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
         return {};

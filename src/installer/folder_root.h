@@ -33,13 +33,13 @@ private:
 };
 
 // Opens `relative` ("" for `root` itself) beneath the folder `root` with `flags`, following a
-// symlink only where it stays beneath `root`; -1 otherwise.
-int OpenBeneath(int root, const QByteArray& relative, int flags);
+// symlink only where it stays beneath `root`; not open otherwise.
+files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flags);
 // The same walked part by part, refusing every symlink and "..": where the kernel cannot
 // resolve beneath a folder.
-int OpenByParts(int root, const QByteArray& relative, int flags);
+files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flags);
 // OpenBeneath and OpenByParts for a folder, opened for lookups only.
-int OpenFolderBeneath(int root, const QByteArray& relative);
-int OpenFolderByParts(int root, const QByteArray& relative);
+files::FileDescriptor OpenFolderBeneath(int root, const QByteArray& relative);
+files::FileDescriptor OpenFolderByParts(int root, const QByteArray& relative);
 
 } // namespace quillset

@@ -48,19 +48,16 @@ protected:
         ASSERT_EQ(::symlink(to.constData(), QFile::encodeName(dir.filePath(at)).constData()), 0);
     }
 
-    // Checks that `fd` is the folder or file `expected` beneath the root, or -1 when that is null.
-    void ExpectOpened(int fd, const char* expected, const char* how)
+    // Checks that `fd` is the folder or file `expected` beneath the root, or not open when that is null.
+    void ExpectOpened(const files::FileDescriptor& fd, const char* expected, const char* how)
     {
         if (!expected) {
-            EXPECT_LT(fd, 0) << how;
-            if (fd >= 0)
-                ::close(fd);
+            EXPECT_FALSE(fd) << how;
             return;
         }
-        ASSERT_GE(fd, 0) << how;
+        ASSERT_TRUE(fd) << how;
         struct stat opened {}, wanted {};
-        ASSERT_EQ(::fstat(fd, &opened), 0);
-        ::close(fd);
+        ASSERT_EQ(::fstat(fd.get(), &opened), 0);
         ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QString("ziel/") + expected)).constData(), &wanted), 0);
         EXPECT_EQ(opened.st_ino, wanted.st_ino) << how;
     }
@@ -122,7 +119,7 @@ TEST_P(FileLookup, OpensOnlyFilesBeneathTheRoot)
     ExpectOpened(OpenBeneath(root, relative, O_RDONLY | O_CLOEXEC), GetParam().beneath, "beneath");
     ExpectOpened(OpenByParts(root, relative, O_RDONLY | O_CLOEXEC), GetParam().byParts, "by parts");
     struct stat info {};
-    ExpectOpened(FolderRoot(dir.filePath("ziel")).OpenFile(QString::fromUtf8(relative), info).release(),
+    ExpectOpened(FolderRoot(dir.filePath("ziel")).OpenFile(QString::fromUtf8(relative), info),
                  GetParam().beneath, "as a file of the root");
 }
 
