@@ -95,6 +95,6 @@ void TakeScreenshots(TMainForm& form, WindowShots& shots, const ScratchFolder& s
         shots.Save(*browser->window(), QStringLiteral("help"));
     help::WinHelp(&form, ApplicationHelpFile(), help::HELP_QUIT, 0);
 
-    // Answered with No, so the window stays.
+    // Answered with Cancel, so the window stays.
     step({{QStringLiteral("quit-prompt")}}, [&] { form.close(); });
 }
