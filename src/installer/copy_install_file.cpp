@@ -1,14 +1,14 @@
 #include "installer/copy_install_file.h"
 
-#include "installer/folder_root.h"
-#include "platform/files/read_all.h"
-#include "platform/files/replacing_file.h"
-#include "platform/files/write_all.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+
+#include "installer/folder_root.h"
+#include "platform/files/read_all.h"
+#include "platform/files/replacing_file.h"
+#include "platform/files/write_all.h"
 
 namespace quillset {
 

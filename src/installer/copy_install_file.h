@@ -1,9 +1,9 @@
 #pragma once
-#include "installer/install_view.h"
-
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+#include "installer/install_view.h"
 
 namespace quillset {
 

@@ -1,11 +1,11 @@
 #include "installer/folder_root.h"
 
-#include "installer/install_paths.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
+
+#include "installer/install_paths.h"
 
 namespace quillset {
 

@@ -4,12 +4,12 @@
 // a lookup out of it: a distribution cannot have the run read files outside it, nor a target
 // have it write outside. The folder itself is the user's choice, so symlinks in its own text are
 // followed.
-#include "platform/files/file_descriptor.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <sys/stat.h>
+
+#include "platform/files/file_descriptor.h"
 
 namespace quillset {
 

@@ -1,9 +1,9 @@
 #include "installer/install_log.h"
 
+#include <algorithm>
+
 #include "installer/windows1252.h"
 #include "platform/files/whole_file.h"
-
-#include <algorithm>
 
 namespace quillset {
 

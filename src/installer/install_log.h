@@ -32,7 +32,7 @@ struct InstallLogState {
     QString DefaultTargetDir;
     QString GroupName;
     QString NoticeText;
-    std::int32_t EntryCount = 0; // never more than the entries stored
+    std::int32_t EntryCount = 0;                   // never more than the entries stored
     std::array<InstallEntry, kMaxEntries> Entries; // entry i of the list is Entries[i - 1]
 };
 

@@ -1,14 +1,14 @@
 #include "installer/install_run.h"
 
+#include <algorithm>
+#include <span>
+
 #include "installer/copy_install_file.h"
 #include "installer/folder_root.h"
 #include "installer/install_paths.h"
 #include "installer/progman_commands.h"
 #include "installer/target_folder.h"
 #include "platform/progman/dde_client.h"
-
-#include <algorithm>
-#include <span>
 
 namespace quillset {
 

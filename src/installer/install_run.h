@@ -1,10 +1,10 @@
 #pragma once
 // The installation run between the welcome window and the final message: the target folder,
 // the copies with both bars, the menu group and items.
+#include <QString>
+
 #include "installer/install_log.h"
 #include "installer/install_view.h"
-
-#include <QString>
 
 namespace progman {
 class DdeClientConv;

@@ -12,8 +12,8 @@ QString GroupCommand(const QString& groupName)
 
 QString ItemCommand(const QString& targetFolder, const QString& entryFileName, const QString& itemTitle)
 {
-    return QStringLiteral("[AddItem(\"") + JoinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",")
-           + itemTitle + QStringLiteral(")]");
+    return QStringLiteral("[AddItem(\"") + JoinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",") +
+           itemTitle + QStringLiteral(")]");
 }
 
 bool CommandCarriesGroup(const QString& command, const QString& groupName)

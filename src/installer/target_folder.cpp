@@ -1,8 +1,8 @@
 #include "installer/target_folder.h"
 
-#include "installer/install_paths.h"
-
 #include <sys/stat.h>
+
+#include "installer/install_paths.h"
 
 namespace quillset {
 

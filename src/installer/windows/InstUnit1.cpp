@@ -1,17 +1,5 @@
 #include "installer/windows/InstUnit1.h"
 
-#include "installer/install_log.h"
-#include "installer/install_paths.h"
-#include "installer/install_run.h"
-#include "installer/windows/StatusUnit.h"
-#include "installer/windows/ZielUnit.h"
-#include "installer/windows/application_end.h"
-#include "artwork/installer_glyphs.h"
-#include "installer/windows/status_form_view.h"
-#include "installer/windows/window_frame.h"
-#include "platform/vcl/application.h"
-#include "platform/vcl/message_box.h"
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,6 +7,18 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include "artwork/installer_glyphs.h"
+#include "installer/install_log.h"
+#include "installer/install_paths.h"
+#include "installer/install_run.h"
+#include "installer/windows/StatusUnit.h"
+#include "installer/windows/ZielUnit.h"
+#include "installer/windows/application_end.h"
+#include "installer/windows/status_form_view.h"
+#include "installer/windows/window_frame.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/message_box.h"
 
 TInstForm* InstForm = nullptr;
 
@@ -51,16 +51,16 @@ TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
     Label4 = MakeLabel(this, QStringLiteral("Zielverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 104);
     Edit1 = MakeEdit(this, 120, 80, 297, 21);
     Edit2 = MakeEdit(this, 120, 104, 297, 21);
-    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120,
-                                          136, 129, 25);
+    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120, 136,
+                                          129, 25);
     Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, kNoticeHeight);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), artwork::checkMarkGlyph(), 216, 248, 89,
                                         25);
     GoOnBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 320, 248,
-                                         97, 25);
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 320, 248, 97,
+                                         25);
     setTabOrder(GoOnBtn, AbortBtn);
     setTabOrder(AbortBtn, Edit1);
     setTabOrder(Edit1, Edit2);
@@ -76,7 +76,8 @@ TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
 void TInstForm::FormCreate()
 {
     if (!quillset::ReadInstallLog()) {
-        vcl::MessageBox(this, QStringLiteral("Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!"),
+        vcl::MessageBox(this,
+                        QStringLiteral("Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!"),
                         QStringLiteral("Installation abbgebrochen!"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
         quillset::TerminateApplication();
         return;
@@ -86,16 +87,16 @@ void TInstForm::FormCreate()
     Edit2->setText(log.DefaultTargetDir);
     Label2->setText(log.ProgramName);
     Label5->setText(log.NoticeText);
-    Label5->resize(Label5->width(), quillset::WrappedLabelHeight(Label5->font(), Label5->width(), log.NoticeText,
-                                                                 kNoticeHeight,
-                                                                 GoOnBtn->y() - kNoticeGap - Label5->y()));
+    Label5->resize(Label5->width(),
+                   quillset::WrappedLabelHeight(Label5->font(), Label5->width(), log.NoticeText, kNoticeHeight,
+                                                GoOnBtn->y() - kNoticeGap - Label5->y()));
 }
 
 void TInstForm::AbortBtnClick()
 {
     if (vcl::MessageBox(this, QStringLiteral("Hiermit brechen Sie die Installation ab!"),
-                        QStringLiteral("Installation abbrechen"), vcl::MsgButtons::OkCancel, vcl::MsgIcon::Information)
-        == vcl::IDOK)
+                        QStringLiteral("Installation abbrechen"), vcl::MsgButtons::OkCancel,
+                        vcl::MsgIcon::Information) == vcl::IDOK)
         quillset::TerminateApplication();
 }
 
@@ -113,8 +114,8 @@ void TInstForm::GoOnBtnClick()
     StatusForm->show();
 
     quillset::StatusFormView view(*StatusForm);
-    const bool menuMade =
-        quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
+    const bool menuMade = quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view,
+                                                    StatusForm->DDEClient);
 
     StatusForm->hide();
     // After a menu entry that was not made, the end must not read as if all were there.

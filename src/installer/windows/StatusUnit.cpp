@@ -1,12 +1,12 @@
 #include "installer/windows/StatusUnit.h"
 
-#include "installer/windows/caption_bar.h"
-#include "installer/windows/window_frame.h"
-#include "platform/vcl/application.h"
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+
+#include "installer/windows/caption_bar.h"
+#include "installer/windows/window_frame.h"
+#include "platform/vcl/application.h"
 
 TStatusForm* StatusForm = nullptr;
 

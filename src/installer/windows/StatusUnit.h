@@ -1,9 +1,9 @@
 #pragma once
 // The status window of the installation run: the file being copied and two bars. The user
 // cannot close it, so it has no close box: it draws its own caption over its client area.
-#include "platform/progman/dde_client.h"
-
 #include <QWidget>
+
+#include "platform/progman/dde_client.h"
 
 class QLabel;
 class QProgressBar;

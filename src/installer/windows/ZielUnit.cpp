@@ -1,14 +1,14 @@
 #include "installer/windows/ZielUnit.h"
 
-#include "installer/windows/InstUnit1.h"
-#include "artwork/installer_glyphs.h"
-#include "installer/windows/window_frame.h"
-#include "platform/vcl/file_lists.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "artwork/installer_glyphs.h"
+#include "installer/windows/InstUnit1.h"
+#include "installer/windows/window_frame.h"
+#include "platform/vcl/file_lists.h"
 
 TZielForm* ZielForm = nullptr;
 QString ChosenDir;
@@ -22,8 +22,8 @@ TZielForm::TZielForm(QWidget* parent) : QDialog(parent)
     DriveComboBox1->setGeometry(120, 216, 145, 19);
     OkBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Ok"), artwork::checkMarkGlyph(), 24, 248, 105, 25);
     OkBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 136, 248,
-                                         104, 25);
+    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 136, 248, 104,
+                                         25);
     setTabOrder(OkBtn, AbortBtn);
     setTabOrder(AbortBtn, DirectoryListBox1);
     setTabOrder(DirectoryListBox1, DriveComboBox1);

@@ -1,11 +1,11 @@
 #include "installer/windows/caption_bar.h"
 
-#include "installer/windows/window_frame.h"
-
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+
+#include "installer/windows/window_frame.h"
 
 namespace quillset {
 

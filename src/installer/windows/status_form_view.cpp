@@ -1,11 +1,11 @@
 #include "installer/windows/status_form_view.h"
 
+#include <QLabel>
+#include <QProgressBar>
+
 #include "installer/windows/StatusUnit.h"
 #include "installer/windows/pending_messages.h"
 #include "platform/vcl/message_box.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 namespace quillset {
 

@@ -1,16 +1,15 @@
 #include "installer/windows/window_frame.h"
 
-#include "installer/windows/button_glyphs.h"
-#include "platform/vcl/application.h"
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
+
+#include "installer/windows/button_glyphs.h"
+#include "platform/vcl/application.h"
 
 namespace quillset {
 
@@ -56,8 +55,8 @@ int WrappedLabelHeight(const QFont& font, int width, const QString& text, int de
     const QFontMetrics metrics(font);
     // The label draws its lines this far apart (the font's height, without the leading).
     const int line = std::max(1, metrics.height());
-    const int wrapped =
-        metrics.boundingRect(QRect(0, 0, width, std::max(room, designedHeight) + line), Qt::TextWordWrap, text).height();
+    const QRect bounds(0, 0, width, std::max(room, designedHeight) + line);
+    const int wrapped = metrics.boundingRect(bounds, Qt::TextWordWrap, text).height();
     if (wrapped <= designedHeight)
         return designedHeight;
     return std::min(wrapped, std::max(line, room / line * line));

@@ -1,8 +1,8 @@
 #include "platform/progman/dde_server.h"
 
-#include "platform/progman/menu_service.h"
-
 #include <QHash>
+
+#include "platform/progman/menu_service.h"
 
 namespace progman {
 

@@ -1,12 +1,12 @@
 #include "platform/progman/menu_service.h"
 
-#include "platform/files/replace_file.h"
-#include "platform/progman/desktop_entry.h"
-#include "platform/progman/progman_command.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "platform/files/replace_file.h"
+#include "platform/progman/desktop_entry.h"
+#include "platform/progman/progman_command.h"
 
 namespace progman {
 
@@ -80,23 +80,24 @@ bool MenuService::Execute(const QString&, const QString& command)
 bool MenuService::CreateGroup(const QString& name)
 {
     const QString id = GroupMenuId(name);
-    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + EscapeDesktopValue(name) + u'\n';
-    const QString menu = QStringLiteral(
-                             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                             " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-                             "<Menu>\n"
-                             "  <Name>Applications</Name>\n"
-                             "  <Menu>\n"
-                             "    <Name>%1</Name>\n"
-                             "    <Directory>%1.directory</Directory>\n"
-                             "    <Include>\n"
-                             "      <Category>%2</Category>\n"
-                             "    </Include>\n"
-                             "  </Menu>\n"
-                             "</Menu>\n")
+    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + EscapeDesktopValue(name) +
+                              u'\n';
+    const QString menu = QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                                        " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                                        "<Menu>\n"
+                                        "  <Name>Applications</Name>\n"
+                                        "  <Menu>\n"
+                                        "    <Name>%1</Name>\n"
+                                        "    <Directory>%1.directory</Directory>\n"
+                                        "    <Include>\n"
+                                        "      <Category>%2</Category>\n"
+                                        "    </Include>\n"
+                                        "  </Menu>\n"
+                                        "</Menu>\n")
                              .arg(EscapeXml(id), EscapeXml(Category(id)));
-    if (!WriteFile(XdgDataHome() + QStringLiteral("/desktop-directories"), id + QStringLiteral(".directory"), directory)
-        || !WriteFile(XdgConfigHome() + QStringLiteral("/menus/applications-merged"), id + QStringLiteral(".menu"), menu))
+    if (!WriteFile(XdgDataHome() + QStringLiteral("/desktop-directories"), id + QStringLiteral(".directory"),
+                   directory) ||
+        !WriteFile(XdgConfigHome() + QStringLiteral("/menus/applications-merged"), id + QStringLiteral(".menu"), menu))
         return false;
     groupName_ = name;
     groupId_ = id;
@@ -107,8 +108,8 @@ bool MenuService::AddItem(const QString& commandLine, const QString& title)
 {
     const QString id = MenuFileId(groupId_.isEmpty() ? QStringLiteral("quillset-") : groupId_ + u'-', title,
                                   groupName_ + u'\n' + commandLine + u'\n' + title);
-    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EscapeDesktopValue(title)
-                    + QStringLiteral("\nExec=") + EscapeDesktopValue(QuoteExecArgument(commandLine)) + u'\n';
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EscapeDesktopValue(title) +
+                    QStringLiteral("\nExec=") + EscapeDesktopValue(QuoteExecArgument(commandLine)) + u'\n';
     if (!groupId_.isEmpty())
         entry += QStringLiteral("Categories=") + EscapeDesktopValue(Category(groupId_)) + QStringLiteral(";\n");
     return WriteFile(XdgDataHome() + QStringLiteral("/applications"), id + QStringLiteral(".desktop"), entry);

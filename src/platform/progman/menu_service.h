@@ -3,9 +3,9 @@
 // menu (a directory file under $XDG_DATA_HOME/desktop-directories and a merge file under
 // $XDG_CONFIG_HOME/menus/applications-merged), an item a desktop entry under
 // $XDG_DATA_HOME/applications in the submenu of the group made last.
-#include "platform/progman/dde_server.h"
-
 #include <QString>
+
+#include "platform/progman/dde_server.h"
 
 namespace progman {
 

@@ -66,8 +66,8 @@ std::optional<ProgManCommand> ParseProgManCommand(const QString& text)
         return CreateGroupCommand{*group};
     }
     if (name.compare(QLatin1String("AddItem"), Qt::CaseInsensitive) == 0) {
-        const qsizetype comma =
-            arguments.trimmed().startsWith(u'"') ? QuotedCommandLineEnd(arguments) : arguments.indexOf(u',');
+        const qsizetype comma = arguments.trimmed().startsWith(u'"') ? QuotedCommandLineEnd(arguments)
+                                                                     : arguments.indexOf(u',');
         if (comma == kAmbiguous)
             return std::nullopt;
         const std::optional<QString> commandLine = Argument(comma < 0 ? arguments : arguments.first(comma));
@@ -78,8 +78,8 @@ std::optional<ProgManCommand> ParseProgManCommand(const QString& text)
             const QStringView rest = arguments.mid(comma + 1);
             const QStringView trimmed = rest.trimmed();
             // A title in quotes loses them; an unquoted one is taken as it stands.
-            const bool quotedAlone = trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"')
-                                     && !trimmed.mid(1, trimmed.size() - 2).contains(u'"');
+            const bool quotedAlone = trimmed.size() >= 2 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"') &&
+                                     !trimmed.mid(1, trimmed.size() - 2).contains(u'"');
             item.title = quotedAlone ? trimmed.mid(1, trimmed.size() - 2).toString() : rest.toString();
         }
         return item;
