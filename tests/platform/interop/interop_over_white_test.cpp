@@ -1,7 +1,8 @@
 // Files with transparency that ImageMagick wrote, read by us: where the format stores alpha
-// (PNG, TIFF with alpha declared), every pixel is ImageMagick's own decode laid over white by a
-// naive reference; where the fourth byte is no reliable alpha (32-bit BMP, TGA), or a TIFF extra
-// sample is unspecified, it is ImageMagick's decode without alpha, as these read before.
+// (PNG, TIFF with alpha declared, GIF's transparent colour), every pixel is ImageMagick's own
+// decode laid over white by a naive reference; where the fourth byte is no reliable alpha
+// (32-bit BMP, TGA), or a TIFF extra sample is unspecified, it is ImageMagick's decode without
+// alpha, as these read before.
 #include <gtest/gtest.h>
 
 #include "platform/interop/interop_tools.h"
@@ -94,6 +95,7 @@ TEST(InteropRead, TransparencyOverWhiteWhereTheFormatStoresAlpha)
         {"TIFF grey with alpha", ".tif", {"-colorspace", "gray", "-depth", "8"}, 8, true},
         {"TIFF planes separate", ".tif", {"-depth", "8", "-interlace", "Plane"}, 24, true},
         {"TIFF LZW, associated alpha", ".tif", {"-compress", "LZW", "-define", "tiff:alpha=associated"}, 24, true},
+        {"GIF with a transparent colour", ".gif", {}, 4, true},
         {"TIFF unspecified extra sample", ".tif", {"-depth", "8", "-define", "tiff:alpha=unspecified"}, 24, false},
         {"BMP 32-bit with alpha", ".bmp", {"BMP:"}, 24, false},
         {"TGA 32-bit with alpha", ".tga", {"-orient", "TopLeft"}, 24, false},

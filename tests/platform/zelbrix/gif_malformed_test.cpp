@@ -132,6 +132,54 @@ TEST(GifRead, FrameInsideALargerScreenStandsOnTheBackground)
     }
 }
 
+// The GIF with a graphic control block before its image: `flags` (bit 0: a transparent colour)
+// and the colour index `transparent`.
+Bytes withControlBlock(Bytes file, std::uint8_t flags, std::uint8_t transparent)
+{
+    const std::size_t descriptor = kColourTable + (std::size_t(3) << ((file[kPacked] & 7) + 1));
+    const Bytes block = {0x21, 0xF9, 4, flags, 0, 0, transparent, 0};
+    file.insert(file.begin() + std::ptrdiff_t(descriptor), block.begin(), block.end());
+    file[4] = '9';
+    return file;
+}
+
+// The colour the file leaves transparent is the paper: its table entry reads white, wherever
+// the frame or the screen's background uses it; the indices stay as stored.
+TEST(GifRead, TheTransparentColourIsWhite)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t flags, transparent, background;
+        int whiteIndex; // -1: every colour as the table stores it
+    };
+    const Case cases[] = {
+        {"a colour of the frame", 1, 5, 0, 5},
+        {"the screen's background", 1, 9, 9, 9},
+        {"an index without the transparency flag", 0, 5, 0, -1},
+        {"an index past the colour table", 1, 200, 0, -1},
+    };
+    harness::Picture frame(fixture::randomPicture(12, 5, 4, 77));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Decoded d;
+        harness::decode(zelbrix::readGif,
+                        withControlBlock(onScreen(frame.dib, 16, 7, 2, 1, c.background), c.flags, c.transparent), d);
+        ASSERT_TRUE(d.ok);
+        ASSERT_EQ(d.picture.bits(), 4);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool inFrame = x >= 2 && x < 14 && y >= 1 && y < 6;
+                const std::uint32_t index = inFrame ? getpixel(frame.dib, x - 2, y - 1) : c.background;
+                ASSERT_EQ(getpixel(d.picture.dib, x, y), index) << "at " << x << "," << y;
+                const gdi::RGBQUAD& stored = frame.dib.BitmapInfo->bmiColors[index];
+                const std::uint32_t colour = int(index) == c.whiteIndex
+                                                 ? 0xFFFFFFu
+                                                 : std::uint32_t(stored.rgbRed << 16 | stored.rgbGreen << 8 | stored.rgbBlue);
+                ASSERT_EQ(harness::colourAt(d.picture.dib, x, y), colour) << "at " << x << "," << y;
+            }
+    }
+}
+
 // A 24-bit picture written as GIF keeps its colours exactly when it has at most 256.
 TEST(GifWrite, TwentyFourBitsWithFewColoursStayExact)
 {

@@ -35,9 +35,12 @@ struct CloseGif {
 };
 using GifHandle = std::unique_ptr<GifFileType, CloseGif>;
 
-// Steps to the first image, passing over extensions; false at the end or on damage.
-bool seekFirstImage(GifFileType* gif)
+// Steps to the first image, passing over extensions; false at the end or on damage. The
+// transparent colour index of the graphic control block that goes with the image, if it has one,
+// is left in `transparent` (-1 otherwise).
+bool seekFirstImage(GifFileType* gif, int& transparent)
 {
+    transparent = -1;
     for (;;) {
         GifRecordType type;
         if (DGifGetRecordType(gif, &type) == GIF_ERROR)
@@ -50,6 +53,10 @@ bool seekFirstImage(GifFileType* gif)
         GifByteType* block = nullptr;
         if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
             return false;
+        GraphicsControlBlock control;
+        if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+            DGifExtensionToGCB(block[0], block + 1, &control) != GIF_ERROR)
+            transparent = control.TransparentColor;
         while (block)
             if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
                 return false;
@@ -101,7 +108,8 @@ bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target)
     MemoryInput input{file};
     int error = 0;
     GifHandle gif(DGifOpen(&input, readInput, &error));
-    if (!gif || !seekFirstImage(gif.get()))
+    int transparent = -1;
+    if (!gif || !seekFirstImage(gif.get(), transparent))
         return false;
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
@@ -121,6 +129,9 @@ bool readGif(std::span<const std::uint8_t> file, DecodeTarget& target)
     gdi::RGBQUAD palette[256];
     for (int i = 0; i < map->ColorCount; ++i)
         palette[i] = rgbQuad(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+    // What the file leaves transparent is the paper, whatever colour the table stores for it.
+    if (transparent >= 0 && transparent < map->ColorCount)
+        palette[transparent] = rgbQuad(255, 255, 255);
     if (!target.create(width, height, bitCount, palette, map->ColorCount))
         return false;
 
