@@ -20,8 +20,7 @@ bool syncFolder(int folder)
 
 ReplacingFile::ReplacingFile(int folder, std::string name, const std::string& prefix, mode_t mode)
     : folder_(folder), name_(std::move(name)), fd_(createTemporaryFile(folder, prefix, mode, temp_))
-{
-}
+{}
 
 ReplacingFile::~ReplacingFile()
 {
