@@ -3,8 +3,8 @@
 // command gives back its very name. An item command that the service reads at all names the
 // very file, and one whose texts hold no quote that a comma follows is always read, with its
 // title as listed (less the quotes of a title wholly in quotes).
-// Whatever the service parses, cut commands too, becomes one-line desktop entry values and file
-// ids without path characters.
+// Whatever the service parses becomes one-line desktop entry values and file ids without path
+// characters.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -75,15 +75,13 @@ void checkEntries(const progman::ProgManCommand& command)
         __builtin_trap();
 }
 
-// Parses the command whole and cut as it is sent, and checks what the service would write.
-std::optional<progman::ProgManCommand> parseBoth(const QString& command)
+// Parses the command and checks what the service would write.
+std::optional<progman::ProgManCommand> parseChecked(const QString& command)
 {
-    if (const auto cut = progman::ParseProgManCommand(quillset::CutCommand(command)))
-        checkEntries(*cut);
-    const auto whole = progman::ParseProgManCommand(command);
-    if (whole)
-        checkEntries(*whole);
-    return whole;
+    const auto parsed = progman::ParseProgManCommand(command);
+    if (parsed)
+        checkEntries(*parsed);
+    return parsed;
 }
 
 } // namespace
@@ -95,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillset::ParseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), log);
 
     const QString groupCommand = quillset::GroupCommand(log.GroupName);
-    const auto group = parseBoth(groupCommand);
+    const auto group = parseChecked(groupCommand);
     if (!log.GroupName.isEmpty() && !log.GroupName.contains(QChar(0))) {
         const auto* made = group ? std::get_if<progman::CreateGroupCommand>(&*group) : nullptr;
         if (!made || made->name != log.GroupName)
@@ -106,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const quillset::InstallEntry& entry = log.Entries[std::size_t(i)];
         const QString file = quillset::JoinInstallPath(kTargetFolder, entry.EntryFileName);
         const QString itemCommand = quillset::ItemCommand(kTargetFolder, entry.EntryFileName, entry.ItemTitle);
-        const auto item = parseBoth(itemCommand);
+        const auto item = parseChecked(itemCommand);
         const auto* made = item ? std::get_if<progman::AddItemCommand>(&*item) : nullptr;
         if (item && (!made || made->commandLine != file || !made->hasTitle))
             __builtin_trap();

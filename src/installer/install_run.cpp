@@ -19,15 +19,12 @@ std::span<const InstallEntry> ListedEntries(const InstallLogState& log)
     return std::span<const InstallEntry>(log.Entries).first(std::size_t(std::clamp(log.EntryCount, 0, kMaxEntries)));
 }
 
-// The conversation takes 255 characters of a command: a longer one still goes out cut, but
-// cannot make the entry as listed. One that the service would read as other texts is not sent:
-// it would make an entry under another name, or for another file.
+// A command that the service would read as other texts is not sent: it would make an entry
+// under another name, or for another file. So is one longer than the 255 characters that the
+// conversation takes, since cut it is no longer the command of the listed texts.
 bool SendMenuCommand(progman::DdeClientConv& conversation, const QString& command, bool carriesTexts)
 {
-    if (!carriesTexts)
-        return false;
-    const QString sent = CutCommand(command);
-    return conversation.ExecuteMacro(sent) && sent.size() == command.size();
+    return carriesTexts && CommandFits(command) && conversation.ExecuteMacro(command);
 }
 
 } // namespace

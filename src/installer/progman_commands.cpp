@@ -30,12 +30,12 @@ bool CommandCarriesItem(const QString& command, const QString& commandLine, cons
     return item && item->commandLine == commandLine && item->hasTitle && item->title == title;
 }
 
-QString CutCommand(const QString& command)
+bool CommandFits(const QString& command)
 {
-    qsizetype units = 0;
-    for (qsizetype characters = 0; units < command.size() && characters < kMaxCommandLength; ++characters)
+    qsizetype characters = 0;
+    for (qsizetype units = 0; units < command.size() && characters <= kMaxCommandLength; ++characters)
         units += command[units].isHighSurrogate() && units + 1 < command.size() ? 2 : 1;
-    return command.left(units);
+    return characters <= kMaxCommandLength;
 }
 
 } // namespace quillset

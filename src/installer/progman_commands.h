@@ -1,6 +1,6 @@
 #pragma once
-// The Program Manager commands of a run, built from the decoded texts, and the cut to 255
-// characters with which the conversation takes them.
+// The Program Manager commands of a run, built from the decoded texts, and the 255 characters
+// that the conversation takes of one.
 #include <QString>
 
 namespace quillset {
@@ -15,7 +15,8 @@ QString ItemCommand(const QString& targetFolder, const QString& entryFileName, c
 // texts go in as they stand, so a quote and a comma in them can make it read others, or none.
 bool CommandCarriesGroup(const QString& command, const QString& groupName);
 bool CommandCarriesItem(const QString& command, const QString& commandLine, const QString& title);
-// The first 255 characters; a character outside the basic plane counts as one.
-QString CutCommand(const QString& command);
+// Whether the command has at most 255 characters; a character outside the basic plane counts
+// as one.
+bool CommandFits(const QString& command);
 
 } // namespace quillset

@@ -41,15 +41,20 @@ TEST(ProgManCommands, BuiltFromTheDecodedTexts)
     EXPECT_EQ(ItemCommand("/opt/m", "x", ""), "[AddItem(\"/opt/m/x\",)]");
 }
 
-TEST(ProgManCommands, CutTo255Characters)
+TEST(ProgManCommands, FitWithin255Characters)
 {
-    EXPECT_EQ(CutCommand(QString(255, 'a')).size(), 255);
-    EXPECT_EQ(CutCommand(QString(256, 'a')).size(), 255);
-    EXPECT_EQ(CutCommand("kurz"), "kurz");
-    // A character outside the basic plane is one character and is never split.
+    // A character outside the basic plane is one character, though two units of the text.
     const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
-    const QString cut = CutCommand(QString(254, 'a') + clef + clef);
-    EXPECT_EQ(cut, QString(254, 'a') + clef);
+    const std::pair<QString, bool> cases[] = {
+        {"", true},
+        {"kurz", true},
+        {QString(255, 'a'), true},
+        {QString(256, 'a'), false},
+        {QString(254, 'a') + clef, true},
+        {QString(254, 'a') + clef + clef, false},
+    };
+    for (const auto& [command, fits] : cases)
+        EXPECT_EQ(CommandFits(command), fits) << command.size() << " units";
 }
 
 } // namespace

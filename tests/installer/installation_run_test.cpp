@@ -221,7 +221,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
         {"gruss.txt", R"(Sag "hallo", Welt)", {}, {}},
         // The service takes a title in quotes without them.
         {"gequotet.txt", R"("Zitat")", {}, {}},
-        // Cut to 255 characters, the command loses the end of the title.
+        // Longer than the 255 characters the conversation takes.
         {"lang.txt", std::string(250, 'L'), {}, {}},
     };
     const std::string group = R"(Murvello "Pro" (2.1), [neu])";
@@ -315,19 +315,31 @@ TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
     EXPECT_EQ(boxes[0].caption, "Programm installiert");
 }
 
-TEST_F(InstallationRun, LongCommandsAreCutTo255Characters)
+// A command longer than the 255 characters the conversation takes is not sent cut, not even one
+// whose first 255 characters would still read as a command: they would make an entry under a
+// cut title. Each is reported; the commands that fit are sent whole.
+TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 {
+    WriteDistFile("x", "x");
     CommandRecorder recorder;
     progman::RegisterDdeServer("ProgMan", &recorder);
-    const std::string group(300, 'g');
-    const std::string title(300, 't');
-    StartWith(Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n1\r\nx\r\n" + title + "\r\n\r\n");
-    Run(root.filePath("z"));
+    const QString target = root.filePath("z");
+    const QString itemStart = "[AddItem(\"" + target + "/x\",";
+    const std::string readable = std::string(std::size_t(253 - itemStart.size()), 't') + ")]" + "rest";
+    const std::string group(255 - 17, 'g'); // "[CreateGroup(\"" and "\")]" around it: 255
+    StartWith(Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n3\r\nx\r\n" + std::string(300, 't') +
+              "\r\nx\r\n" + readable + "\r\nx\r\nkurz\r\n\r\n");
+    Run(target);
     progman::RegisterDdeServer("ProgMan", nullptr);
-    ASSERT_EQ(recorder.commands.size(), 2);
-    EXPECT_EQ(recorder.commands[0], "[CreateGroup(\"" + QString(241, 'g'));
-    EXPECT_EQ(recorder.commands[1].size(), 255);
-    EXPECT_TRUE(recorder.commands[1].startsWith("[AddItem(\"" + root.filePath("z") + "/x\",ttt"));
+    EXPECT_EQ(recorder.commands,
+              QStringList({"[CreateGroup(\"" + QString(group.size(), 'g') + "\")]", itemStart + "kurz)]"}));
+    QStringList shown;
+    for (const auto& box : boxes)
+        shown << box.text;
+    const QString failed = QString::fromUtf8("Menüeintrag für „x“ konnte nicht angelegt werden!");
+    EXPECT_EQ(shown, QStringList({failed, failed,
+                                  QString::fromUtf8("Die Installation wurde abgeschlossen, aber nicht alle "
+                                                    "Menüeinträge konnten angelegt werden.")}));
 }
 
 TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
