@@ -4,16 +4,14 @@
 #include <QPushButton>
 
 #include "platform/vcl/check_box.h"
+#include "platform/vcl/fixed_dialog.h"
 #include "platform/vcl/group_box_style.h"
 
 TDepthDownForm* DepthDownForm = nullptr;
 
 TDepthDownForm::TDepthDownForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Farbtiefe verkleinern..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(568, 131);
+    vcl::SetFixedDialogFrame(*this, QStringLiteral("Farbtiefe verkleinern..."), 568, 131);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Palette"), this);
     GroupBox1->setGeometry(8, 8, 145, 73);

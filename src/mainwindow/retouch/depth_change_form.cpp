@@ -5,14 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/vcl/fixed_dialog.h"
+
 TDepthChangeForm* DepthChangeForm = nullptr;
 
 TDepthChangeForm::TDepthChangeForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Anzahl der Farben ändern"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(301, 118);
+    vcl::SetFixedDialogFrame(*this, QStringLiteral("Anzahl der Farben ändern"), 301, 118);
 
     ColorBox = new QComboBox(this);
     ColorBox->setGeometry(8, 8, 285, 21);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "mainwindow/main_form.h"
+#include "platform/vcl/fixed_dialog.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/track_bar.h"
 #include "retouch/brightness_backup.h"
@@ -28,10 +29,7 @@ vcl::TrackBar* makeTrackBar(QWidget* parent, int top, int min, int max, int posi
 
 THKForm::THKForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Helligkeit und Kontrast"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(320, 217);
+    vcl::SetFixedDialogFrame(*this, QStringLiteral("Helligkeit und Kontrast"), 320, 217);
 
     RxLabel1 = new QLabel(QStringLiteral("Helligkeit:"), this);
     RxLabel1->setGeometry(16, 26, 73, 13);

@@ -5,16 +5,14 @@
 #include <QPushButton>
 
 #include "platform/vcl/check_box.h"
+#include "platform/vcl/fixed_dialog.h"
 #include "platform/vcl/spin_edit.h"
 
 TResizeForm* ResizeForm = nullptr;
 
 TResizeForm::TResizeForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Größe verändern"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(306, 191);
+    vcl::SetFixedDialogFrame(*this, QStringLiteral("Größe verändern"), 306, 191);
 
     RxLabel1 = new QLabel(QStringLiteral("Neue Breite:"), this);
     RxLabel1->setGeometry(16, 20, 97, 13);
