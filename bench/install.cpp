@@ -40,7 +40,7 @@ struct EventLoopView : quillset::InstallView {
         if (quillset::PendingMessagesDue())
             quillset::HandlePendingMessages();
     }
-    void ReportCopyFailure() override { std::abort(); }
+    void ReportCopyFailure(const QString&) override { std::abort(); }
     // No menu service answers a benchmark.
     void ReportGroupFailure(const QString&) override {}
     void ReportItemFailure(const QString&) override {}

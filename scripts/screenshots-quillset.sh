@@ -8,9 +8,10 @@
 #   4-abort-prompt      the abort prompt (answered with Cancel)
 #   5-status            the status window in the middle of the run
 #   6-copy-failed       the message for a file that could not be copied
-#   7-finished          the final message
+#   7-finished-files    the final message after it
 #   8-menu-failed       the message for a menu entry that could not be made
 #   9-finished-menu     the final message after it
+#   10-finished         the final message of a run that made everything
 # Needs Xvfb, openbox, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -115,7 +116,7 @@ xdotool windowmove "$(window "Fehler")" 20 40
 shoot "Programm wird installiert..." 5-status
 shoot "Fehler" 6-copy-failed
 press "Fehler" Return
-shoot "Programm installiert" 7-finished
+shoot "Programm installiert" 7-finished-files
 press "Programm installiert" Return
 ended
 
@@ -129,5 +130,16 @@ press "Quillset 2.0" Return
 shoot "Fehler" 8-menu-failed
 press "Fehler" Return
 shoot "Programm installiert" 9-finished-menu
+press "Programm installiert" Return
+ended
+
+# Every file copied and every entry made.
+mkdir -p "$work/all"
+cp "$build/Quillset" "$work/all/"
+printf 'Bitte lesen.\n' > "$work/all/liesmich.txt"
+list "Murvello 2.1" "$work/ziel-all" "Murvello" "Hinweis" "1" "liesmich.txt" "Lies mich" "" > "$work/all/Install.log"
+start "$work/all"
+press "Quillset 2.0" Return
+shoot "Programm installiert" 10-finished
 press "Programm installiert" Return
 ended

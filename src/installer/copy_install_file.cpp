@@ -91,17 +91,18 @@ void KeepSourceTimesAndMode(int dest, const struct stat& source)
     ::fchmod(dest, source.st_mode & 0777);
 }
 
-void FinishFile(bool failed, InstallCounters& counters, InstallView& view)
+bool FinishFile(bool copied, const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
-    if (failed)
-        view.ReportCopyFailure();
+    if (!copied)
+        view.ReportCopyFailure(DisplayName);
     view.SetFileProgress(0);
     view.SetTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
+    return copied;
 }
 
 } // namespace
 
-void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
+bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
                      const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
     view.ShowFileName(DisplayName);
@@ -110,11 +111,11 @@ void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const 
     QByteArray leaf;
     const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
     if (!folder || !MayReplace(folder.get(), leaf, info))
-        return FinishFile(true, counters, view);
+        return FinishFile(false, DisplayName, counters, view);
     // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
     files::ReplacingFile dest(folder.get(), leaf.toStdString(), ".Quillset-", 0600);
     if (!dest.isOpen())
-        return FinishFile(true, counters, view);
+        return FinishFile(false, DisplayName, counters, view);
 
     const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
     const bool closed = source.close();
@@ -125,13 +126,13 @@ void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const 
         // several times the copy itself.
         installed = dest.commit(files::Durability::Unsynced);
     }
-    FinishFile(!installed, counters, view);
+    return FinishFile(installed, DisplayName, counters, view);
 }
 
 void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
     view.ShowFileName(DisplayName);
-    FinishFile(true, counters, view);
+    FinishFile(false, DisplayName, counters, view);
 }
 
 std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source)

@@ -27,8 +27,8 @@ struct InstallCounters {
 // what was at Dest as it was. Only regular files beneath the source folder count as sources; a
 // source that ends before the size it had when the copy began has been cut meanwhile and fails.
 // A Dest that is the source itself, a folder or a read-only file, or that lies outside the
-// target, is left untouched as a failure.
-void CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
+// target, is left untouched as a failure. True when the file was copied.
+bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
                      const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
 // A listed file that must not be touched: shown and reported as a failed copy.

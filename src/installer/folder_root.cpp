@@ -83,14 +83,27 @@ files::FileDescriptor FolderRoot::OpenParentOf(const QString& name, QByteArray& 
     return OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
 }
 
+bool FolderRoot::LookAt(const QByteArray& path, struct stat& info) const
+{
+    if (!fd_ || path.isEmpty())
+        return false;
+    // A path descriptor opens nothing.
+    const files::FileDescriptor found = OpenBeneath(fd_.get(), path, O_PATH | O_CLOEXEC);
+    return found && ::fstat(found.get(), &info) == 0;
+}
+
+bool FolderRoot::HoldsFile(const QString& name) const
+{
+    const std::optional<QByteArray> path = NativePath(name);
+    struct stat info;
+    return path && LookAt(*path, info) && S_ISREG(info.st_mode);
+}
+
 files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& info) const
 {
     const std::optional<QByteArray> path = NativePath(name);
-    if (!fd_ || !path || path->isEmpty())
-        return {};
-    // A path descriptor opens nothing: what the name leads to is looked at first.
-    const files::FileDescriptor found = OpenBeneath(fd_.get(), *path, O_PATH | O_CLOEXEC);
-    if (!found || ::fstat(found.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    // What the name leads to is looked at first.
+    if (!path || !LookAt(*path, info) || !S_ISREG(info.st_mode))
         return {};
     // Opened again by name, it must still be the file looked at.
     files::FileDescriptor fd = OpenBeneath(fd_.get(), *path, kReadFlags);

@@ -27,8 +27,14 @@ public:
     // Not open when it is missing, lies outside the root or is no regular file; anything else
     // (a device, a FIFO) is looked at without being opened, since opening some has effects.
     files::FileDescriptor OpenFile(const QString& name, struct stat& info) const;
+    // Whether `name` beneath the root leads to a regular file; nothing is opened.
+    bool HoldsFile(const QString& name) const;
 
 private:
+    // The status of what `path` beneath the root leads to, looked at without opening it; false
+    // when it is missing or lies outside the root.
+    bool LookAt(const QByteArray& path, struct stat& info) const;
+
     files::FileDescriptor fd_;
 };
 

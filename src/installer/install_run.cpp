@@ -29,8 +29,8 @@ bool SendMenuCommand(progman::DdeClientConv& conversation, const QString& comman
 
 } // namespace
 
-bool RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
-                     InstallView& view, progman::DdeClientConv& conversation)
+InstallOutcome RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
+                               InstallView& view, progman::DdeClientConv& conversation)
 {
     CreateTargetFolder(targetFolder);
     const FolderRoot source(sourceFolder);
@@ -44,34 +44,39 @@ bool RunInstallation(const QString& sourceFolder, const QString& targetFolder, c
             counters.TotalSize += *size;
     }
 
+    InstallOutcome outcome;
     for (const InstallEntry& entry : ListedEntries(log)) {
-        if (IsSafeEntryFileName(entry.EntryFileName))
-            CopyInstallFile(source, entry.EntryFileName, target, entry.EntryFileName, entry.EntryFileName, counters,
-                            view);
-        else
+        if (IsSafeEntryFileName(entry.EntryFileName)) {
+            if (!CopyInstallFile(source, entry.EntryFileName, target, entry.EntryFileName, entry.EntryFileName,
+                                 counters, view))
+                outcome.AllFilesCopied = false;
+        } else {
             RefuseInstallFile(entry.EntryFileName, counters, view);
+            outcome.AllFilesCopied = false;
+        }
         view.HandlePendingMessages();
     }
 
-    bool menuMade = true;
     conversation.OpenLink();
     const QString group = GroupCommand(log.GroupName);
     if (!SendMenuCommand(conversation, group, CommandCarriesGroup(group, log.GroupName))) {
         view.ReportGroupFailure(log.GroupName);
-        menuMade = false;
+        outcome.AllMenuMade = false;
     }
     for (const InstallEntry& entry : ListedEntries(log)) {
-        if (entry.ItemTitle == kNoItemTitle || !IsSafeEntryFileName(entry.EntryFileName))
+        // An item for a file that is not there would start nothing; its failed copy was reported.
+        if (entry.ItemTitle == kNoItemTitle || !IsSafeEntryFileName(entry.EntryFileName) ||
+            !target.HoldsFile(entry.EntryFileName))
             continue;
         const QString item = ItemCommand(targetFolder, entry.EntryFileName, entry.ItemTitle);
         const QString file = JoinInstallPath(targetFolder, entry.EntryFileName);
         if (!SendMenuCommand(conversation, item, CommandCarriesItem(item, file, entry.ItemTitle))) {
             view.ReportItemFailure(entry.EntryFileName);
-            menuMade = false;
+            outcome.AllMenuMade = false;
         }
     }
     conversation.CloseLink();
-    return menuMade;
+    return outcome;
 }
 
 } // namespace quillset

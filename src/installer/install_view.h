@@ -13,8 +13,8 @@ public:
     virtual void SetTotalProgress(int percent) = 0; // 0 to 100
     // Lets the view repaint; other windows' input waits.
     virtual void HandlePendingMessages() = 0;
-    // The modal message for one file that could not be copied.
-    virtual void ReportCopyFailure() = 0;
+    // The modal message for one listed file that could not be copied.
+    virtual void ReportCopyFailure(const QString& entryFileName) = 0;
     // The modal messages for the menu group, or the item of one listed file, that was not made.
     virtual void ReportGroupFailure(const QString& groupName) = 0;
     virtual void ReportItemFailure(const QString& entryFileName) = 0;

@@ -131,7 +131,7 @@ TEST_P(BarAcrossChunks, ShowsTheValuesOfABlockByBlockCopy)
     RecordingView view;
     InstallCounters counters;
     counters.TotalSize = 1 + size;
-    CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), "dst", "src", counters, view);
+    EXPECT_TRUE(CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), "dst", "src", counters, view));
 
     const std::vector<int> expected = BlockByBlockBar(size);
     EXPECT_EQ(view.fileProgress, expected);
@@ -189,8 +189,10 @@ TEST_P(CopyFailures, ReportOnceAndLeaveNoDestinationBehind)
     GetParam().prepare(dir);
     RecordingView view;
     InstallCounters counters;
-    CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), GetParam().dest, "src", counters, view);
+    EXPECT_FALSE(
+        CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), GetParam().dest, "src", counters, view));
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.failedNames, QStringList{"src"});
     EXPECT_EQ(view.fileProgress.back(), 0);
     EXPECT_EQ(view.totalProgress.size(), 1u);
     EXPECT_EQ(QFileInfo::exists(dir.filePath(GetParam().dest)), GetParam().destExistsAfter);

@@ -7,6 +7,7 @@
 #include "installer_fixture.h"
 #include "platform/progman/dde_server.h"
 #include "platform/progman/menu_service.h"
+#include "support/qstring_print.h"
 
 #include <QLabel>
 #include <QMap>
@@ -83,20 +84,38 @@ protected:
         InstForm->GoOnBtn->click();
     }
 
-    int CopyFailures() const
+    // The names that the messages for failed copies gave, in order.
+    QStringList CopyFailures() const
     {
-        int n = 0;
+        const QString failed = "Datei konnte nicht kopiert werden!\n";
+        QStringList names;
         for (const auto& box : boxes) {
-            if (box.text == "Datei konnte nicht kopiert werden!") {
+            if (box.text.startsWith(failed)) {
                 EXPECT_EQ(box.caption, "Fehler");
                 EXPECT_EQ(box.icon, vcl::MsgIcon::Information);
                 EXPECT_EQ(box.buttons, vcl::MsgButtons::Ok);
-                ++n;
+                names << box.text.mid(failed.size());
             }
         }
-        return n;
+        return names;
+    }
+
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const auto& box : boxes)
+            texts << box.text;
+        return texts;
     }
 };
+
+const QString kAllInstalled = QString::fromUtf8("Die Installation wurde abgeschloßen.");
+const QString kFilesMissing = QString::fromUtf8(
+    "Die Installation wurde abgeschlossen, aber nicht alle Dateien konnten installiert werden.");
+const QString kMenuMissing = QString::fromUtf8(
+    "Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge konnten angelegt werden.");
+const QString kBothMissing = QString::fromUtf8("Die Installation wurde abgeschlossen, aber nicht alle Dateien konnten "
+                                               "installiert und nicht alle Menüeinträge angelegt werden.");
 
 TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
 {
@@ -126,7 +145,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
                 "liesmich.txt\r\nNEIN!\r\n"
                 "hilfe/murvel2.hlp\r\nHilfe\r\n"
                 "bilder/muster.bmp\r\nNEIN!\r\n"      // subfolder missing at the target
-                "fehlt.exe\r\nFehlt\r\n"               // missing source: still an item
+                "fehlt.exe\r\nFehlt\r\n"               // missing source: no item
                 "ordner.dat\r\nNEIN!\r\n"
                 "../draussen.txt\r\nDraussen\r\n"      // refused: leaves the source folder
                 "/etc/hostname\r\nHost\r\n"            // refused: absolute
@@ -154,9 +173,10 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     EXPECT_FALSE(QFileInfo::exists(target + "/etc"));
 
     // Five failed copies (subfolder, missing, folder, and the two refused names), one message each.
-    EXPECT_EQ(CopyFailures(), 5);
+    EXPECT_EQ(CopyFailures(),
+              QStringList({"bilder/muster.bmp", "fehlt.exe", "ordner.dat", "../draussen.txt", "/etc/hostname"}));
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, "Die Installation wurde abgeschloßen.");
+    EXPECT_EQ(boxes.back().text, kFilesMissing);
     EXPECT_EQ(boxes.back().caption, "Programm installiert");
     EXPECT_EQ(boxes.back().icon, vcl::MsgIcon::Information);
     EXPECT_EQ(boxes.size(), 6u);
@@ -168,11 +188,10 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
     EXPECT_EQ(StatusForm->ProgressBar1->value(), 0);
     EXPECT_EQ(StatusForm->ProgressBar2->value(), 99);
 
-    // Items: murvel2, the empty title, Hilfe and the missing file; none for NEIN! or refused names.
-    EXPECT_EQ(FilesIn(root.filePath("xdg-data/applications")).size(), 4);
+    // Items: murvel2, the empty title and Hilfe; none for NEIN!, refused names or the missing file.
+    EXPECT_EQ(FilesIn(root.filePath("xdg-data/applications")).size(), 3);
     EXPECT_EQ(MenuItems(root.filePath("xdg-data/applications")),
-              (QMap<QString, QString>{{"\"" + target + "/fehlt.exe\"", "Fehlt"},
-                                      {"\"" + target + "/hilfe/murvel2.hlp\"", "Hilfe"},
+              (QMap<QString, QString>{{"\"" + target + "/hilfe/murvel2.hlp\"", "Hilfe"},
                                       {"\"" + target + "/leer.txt\"", "leer"},
                                       {"\"" + target + "/murvel2\"", "Murvello 2.1"}}));
     EXPECT_EQ(FilesIn(root.filePath("xdg-data/desktop-directories")).size(), 1);
@@ -185,7 +204,7 @@ TEST_F(InstallationRun, Windows1252NamesBecomeUtf8FilesAndMenuTexts)
     const QString target = root.filePath(QString::fromUtf8("Zielördner"));
     StartWith(Header() + "P\r\n/t\r\nGr\xFC\xDF" "e\r\nN\r\n1\r\n\xDC" "bersicht f\xFCr K\xE4ufer.txt\r\n\x80 \xC4rger\r\n\r\n");
     Run(target);
-    EXPECT_EQ(CopyFailures(), 0);
+    EXPECT_EQ(CopyFailures(), QStringList());
     EXPECT_EQ(ReadAll(target + QString::fromUtf8("/Übersicht für Käufer.txt")), "Inhalt");
     const QStringList apps = FilesIn(root.filePath("xdg-data/applications"));
     ASSERT_EQ(apps.size(), 1);
@@ -234,7 +253,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
     const QString target = root.filePath("ziel");
     Run(target);
 
-    EXPECT_EQ(CopyFailures(), 0);
+    EXPECT_EQ(CopyFailures(), QStringList());
     const QString groupId = progman::GroupMenuId(QString::fromStdString(group));
     EXPECT_EQ(ReadAll(root.filePath("xdg-data/desktop-directories/" + groupId + ".directory")),
               QByteArray::fromStdString("[Desktop Entry]\nType=Directory\nName=" + group + "\n"));
@@ -259,8 +278,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
         }
         shown << box.text;
     }
-    EXPECT_EQ(shown, reported + QStringList{QString::fromUtf8(
-                         "Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge konnten angelegt werden.")});
+    EXPECT_EQ(shown, reported + QStringList{kMenuMissing});
     EXPECT_EQ(boxes.back().caption, "Programm installiert");
     EXPECT_TRUE(quillset::ApplicationTerminated());
 }
@@ -291,6 +309,113 @@ TEST_F(InstallationRun, EntriesTheServiceCannotWriteAreReported)
     EXPECT_EQ(boxes[0].caption, "Fehler");
 }
 
+// How a run ends after files that could not be copied: each message names its file, the end says
+// that not all were installed, and a menu entry is made only for a listed file that is at the
+// target afterwards (copied now, or there before and kept), so that none starts nothing.
+struct OutcomeCase {
+    const char* name;
+    // Before the run, in the fixture's folder: "dist" holds the distribution, "ziel" is the
+    // target, "xdg-data" the menu's folder.
+    std::function<void(const QDir& root)> prepare;
+    QStringList copyFailures;
+    QStringList itemFailures;
+    QMap<QString, QString> items; // the title by listed file
+    QString final;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class RunOutcome : public InstallationRun, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(RunOutcome, FailedCopiesAreNamedAndLeaveNoDeadMenuEntries)
+{
+    WriteDistFile("murvel2", "neu");
+    WriteDistFile("hilfe.txt", "Hilfe");
+    WriteDistFile("liesmich.txt", "Lies");
+    GetParam().prepare(QDir(root.path()));
+    StartWith(Header() + "P\r\n/t\r\nMurvello\r\nN\r\n3\r\nmurvel2\r\nMurvello 2.1\r\nliesmich.txt\r\nNEIN!\r\n"
+                         "hilfe.txt\r\nHilfe\r\n\r\n");
+    const QString target = root.filePath("ziel");
+    Run(target);
+
+    QStringList expected;
+    for (const QString& file : GetParam().copyFailures)
+        expected << "Datei konnte nicht kopiert werden!\n" + file;
+    for (const QString& file : GetParam().itemFailures)
+        expected << QString::fromUtf8("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(file);
+    expected << GetParam().final;
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(CopyFailures(), GetParam().copyFailures);
+    EXPECT_EQ(boxes.back().caption, "Programm installiert");
+    EXPECT_EQ(boxes.back().icon, vcl::MsgIcon::Information);
+
+    QMap<QString, QString> items;
+    for (auto item = GetParam().items.begin(); item != GetParam().items.end(); ++item) {
+        items.insert("\"" + target + "/" + item.key() + "\"", item.value());
+        EXPECT_TRUE(QFileInfo(target + "/" + item.key()).isFile()) << item.key().toStdString();
+    }
+    EXPECT_EQ(MenuItems(root.filePath("xdg-data/applications")), items);
+}
+
+const QMap<QString, QString> kBothItems = {{"murvel2", "Murvello 2.1"}, {"hilfe.txt", "Hilfe"}};
+const QMap<QString, QString> kProgramItem = {{"murvel2", "Murvello 2.1"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunOutcome,
+    ::testing::Values(OutcomeCase{"EverythingCopied", [](const QDir&) {}, {}, {}, kBothItems, kAllInstalled},
+                      // A file where the target folder should be: it cannot be made, so nothing is copied.
+                      OutcomeCase{"TargetCannotBeMade",
+                                  [](const QDir& root) { WriteFile(root.filePath("ziel"), "Datei"); },
+                                  {"murvel2", "liesmich.txt", "hilfe.txt"},
+                                  {},
+                                  {},
+                                  kFilesMissing},
+                      OutcomeCase{"MissingSource",
+                                  [](const QDir& root) { ASSERT_TRUE(QFile::remove(root.filePath("dist/hilfe.txt"))); },
+                                  {"hilfe.txt"},
+                                  {},
+                                  kProgramItem,
+                                  kFilesMissing},
+                      // The program installed before stays where its copy failed, and its entry starts it.
+                      OutcomeCase{"MissingSourceKeepsTheFileThere",
+                                  [](const QDir& root) {
+                                      ASSERT_TRUE(QFile::remove(root.filePath("dist/murvel2")));
+                                      ASSERT_TRUE(root.mkpath("ziel"));
+                                      WriteFile(root.filePath("ziel/murvel2"), "alt");
+                                  },
+                                  {"murvel2"},
+                                  {},
+                                  kBothItems,
+                                  kFilesMissing},
+                      OutcomeCase{"FolderInTheWayAtTheTarget",
+                                  [](const QDir& root) { ASSERT_TRUE(root.mkpath("ziel/hilfe.txt")); },
+                                  {"hilfe.txt"},
+                                  {},
+                                  kProgramItem,
+                                  kFilesMissing},
+                      // The menu service cannot write the entries.
+                      OutcomeCase{"FilesAndMenuMissing",
+                                  [](const QDir& root) {
+                                      ASSERT_TRUE(QFile::remove(root.filePath("dist/hilfe.txt")));
+                                      ASSERT_TRUE(root.mkpath("xdg-data"));
+                                      WriteFile(root.filePath("xdg-data/applications"), {});
+                                  },
+                                  {"hilfe.txt"},
+                                  {"murvel2"},
+                                  {},
+                                  kBothMissing}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 {
     StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n3\r\na\r\nNEIN!\r\nb\r\nNEIN!\r\nc\r\nNEIN!\r\n\r\n");
@@ -298,7 +423,7 @@ TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
     InstForm->Edit1->setText(root.filePath("gibtsnicht"));
     InstForm->Edit2->setText(root.filePath("ziel"));
     InstForm->GoOnBtn->click();
-    EXPECT_EQ(CopyFailures(), 3);
+    EXPECT_EQ(CopyFailures(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(boxes.back().caption, "Programm installiert");
 }
 

@@ -12,7 +12,7 @@ struct RecordingView : quillset::InstallView {
     std::vector<int> totalProgress; // every value set, in order
     int pending = 0;
     int failures = 0;
-    QStringList failedNames; // the name shown when a failure was reported
+    QStringList failedNames;              // the names the failures were reported with
     std::function<void()> onFileProgress; // runs after a value is recorded, as the copy goes on
 
     void ShowFileName(const QString& name) override { names << name; }
@@ -24,10 +24,10 @@ struct RecordingView : quillset::InstallView {
     }
     void SetTotalProgress(int percent) override { totalProgress.push_back(percent); }
     void HandlePendingMessages() override { ++pending; }
-    void ReportCopyFailure() override
+    void ReportCopyFailure(const QString& entryFileName) override
     {
         ++failures;
-        failedNames << names.value(names.size() - 1);
+        failedNames << entryFileName;
     }
     // The tests of copies give the run no menu service; the menu's messages are tested on the
     // windows.

@@ -35,6 +35,21 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height)
     return edit;
 }
 
+// After a file not copied or a menu entry not made, the end must not read as if all were there.
+QString FinalMessage(const quillset::InstallOutcome& outcome)
+{
+    if (!outcome.AllFilesCopied && !outcome.AllMenuMade)
+        return QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Dateien konnten installiert "
+                              "und nicht alle Menüeinträge angelegt werden.");
+    if (!outcome.AllFilesCopied)
+        return QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Dateien konnten installiert "
+                              "werden.");
+    if (!outcome.AllMenuMade)
+        return QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge konnten angelegt "
+                              "werden.");
+    return QStringLiteral("Die Installation wurde abgeschloßen.");
+}
+
 } // namespace
 
 TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
@@ -114,16 +129,12 @@ void TInstForm::GoOnBtnClick()
     StatusForm->show();
 
     quillset::StatusFormView view(*StatusForm);
-    const bool menuMade = quillset::RunInstallation(Edit1->text(), Edit2->text(), quillset::InstallLog(), view,
-                                                    StatusForm->DDEClient);
+    const quillset::InstallOutcome outcome = quillset::RunInstallation(
+        Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
 
     StatusForm->hide();
-    // After a menu entry that was not made, the end must not read as if all were there.
-    vcl::MessageBox(nullptr,
-                    menuMade ? QStringLiteral("Die Installation wurde abgeschloßen.")
-                             : QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Menüeinträge "
-                                              "konnten angelegt werden."),
-                    QStringLiteral("Programm installiert"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
+    vcl::MessageBox(nullptr, FinalMessage(outcome), QStringLiteral("Programm installiert"), vcl::MsgButtons::Ok,
+                    vcl::MsgIcon::Information);
     quillset::TerminateApplication();
 }
 

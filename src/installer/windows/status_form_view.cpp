@@ -46,9 +46,10 @@ void StatusFormView::ReportFailure(const QString& text)
     vcl::MessageBox(nullptr, text, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
-void StatusFormView::ReportCopyFailure()
+// The name on a line of its own, under the message as it always read.
+void StatusFormView::ReportCopyFailure(const QString& entryFileName)
 {
-    ReportFailure(QStringLiteral("Datei konnte nicht kopiert werden!"));
+    ReportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
 }
 
 // The names stand in German quotes, which a quote of their own cannot be taken for.

@@ -17,7 +17,7 @@ public:
     void SetFileProgress(int percent) override;
     void SetTotalProgress(int percent) override;
     void HandlePendingMessages() override;
-    void ReportCopyFailure() override;
+    void ReportCopyFailure(const QString& entryFileName) override;
     void ReportGroupFailure(const QString& groupName) override;
     void ReportItemFailure(const QString& entryFileName) override;
 
