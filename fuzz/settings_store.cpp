@@ -1,7 +1,8 @@
 // The settings store's text on arbitrary bytes, written as the store writes one key: reading the
 // result must yield what was read before with the written values set (a value that comes back
-// otherwise was written wrongly), and every line but those of the values set must still stand,
-// byte for byte and in order, with at most a blank line and the header of a new key put in.
+// otherwise was written wrongly, and the store's check would refuse a sound write), and every
+// line but those of the values set must still stand, byte for byte and in order, with at most a
+// blank line and the header of a new key put in.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,38 +12,6 @@
 #include "platform/registry/ini_update.h"
 
 namespace {
-
-bool same(const registry::Sections& a, const registry::Sections& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].key != b[i].key || a[i].values.size() != b[i].values.size())
-            return false;
-        for (std::size_t k = 0; k < a[i].values.size(); ++k)
-            if (a[i].values[k].name != b[i].values[k].name || a[i].values[k].data != b[i].values[k].data)
-                return false;
-    }
-    return true;
-}
-
-// What reading should take from the written text: the values set one after the other, as a key
-// of the registry takes them.
-registry::Sections withWrite(registry::Sections sections, const registry::Section& write)
-{
-    registry::Section* section = registry::FindSection(sections, write.key);
-    if (!section) {
-        sections.push_back({write.key, {}});
-        section = &sections.back();
-    }
-    for (const registry::Value& v : write.values) {
-        if (registry::Value* stored = registry::FindValue(section->values, v.name))
-            stored->data = v.data;
-        else
-            section->values.push_back(v);
-    }
-    return sections;
-}
 
 // The lines of a text but the values that the write sets.
 std::vector<std::string_view> untouched(std::string_view text, const registry::Section& write)
@@ -100,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const registry::Sections read = registry::ParseIni(text);
     for (const registry::Section& write : writesFor(read)) {
         const std::string written = registry::SetIniValues(text, write.key, write.values);
-        if (!same(registry::ParseIni(written), withWrite(read, write)) || !keptOtherLines(text, written, write))
+        registry::Sections expected = read;
+        registry::SetValues(expected, write.key, write.values);
+        if (registry::ParseIni(written) != expected || !keptOtherLines(text, written, write))
             __builtin_trap();
     }
     return 0;

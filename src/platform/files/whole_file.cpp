@@ -1,5 +1,6 @@
 #include "platform/files/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <sys/stat.h>
@@ -9,7 +10,10 @@
 
 namespace files {
 
-ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
+namespace {
+
+// Up to `maxBytes` of the file; a larger one is refused unless its start is wanted.
+ReadResult readRegularFile(const char* path, std::int64_t maxBytes, bool startOfLarger)
 {
     ReadResult result;
     struct stat st {};
@@ -19,9 +23,9 @@ ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
         return result;
     }
     result.status = ReadStatus::Refused;
-    if (st.st_size > maxBytes)
+    if (st.st_size > maxBytes && !startOfLarger)
         return result;
-    const std::size_t size = std::size_t(st.st_size);
+    const std::size_t size = std::size_t(std::min<std::int64_t>(st.st_size, maxBytes));
     FileBytes file;
     file.data.reset(new (std::nothrow) std::uint8_t[size > 0 ? size : 1]);
     if (!file.data)
@@ -34,6 +38,18 @@ ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
     result.status = ReadStatus::Read;
     result.file = std::move(file);
     return result;
+}
+
+} // namespace
+
+ReadResult readWholeFile(const char* path, std::int64_t maxBytes)
+{
+    return readRegularFile(path, maxBytes, false);
+}
+
+ReadResult readFileStart(const char* path, std::int64_t maxBytes)
+{
+    return readRegularFile(path, maxBytes, true);
 }
 
 } // namespace files

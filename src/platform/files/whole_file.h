@@ -1,7 +1,7 @@
 #pragma once
-// Reading a file from outside whole: pictures, the installer's list, the settings store. Only a
-// regular file is read, and only up to a size the caller names, so that a FIFO, a device or a
-// link to one can neither block the program nor feed it without end.
+// Reading a file from outside whole, or its start: pictures, the installer's list, the settings
+// store. Only a regular file is read, and only up to a size the caller names, so that a FIFO, a
+// device or a link to one can neither block the program nor feed it without end.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,8 +21,8 @@ struct FileBytes {
 enum class ReadStatus {
     Read,    // the file's bytes, as far as it went while it was read
     Missing, // nothing by that name
-    Refused, // something is there but was not read: no regular file, larger than the cap, no
-             // access, or a failed read
+    Refused, // something is there but was not read: no regular file, larger than the cap (for a
+             // whole file), no access, or a failed read
 };
 
 struct ReadResult {
@@ -31,5 +31,7 @@ struct ReadResult {
 };
 
 ReadResult readWholeFile(const char* path, std::int64_t maxBytes);
+// The first `maxBytes` bytes of a larger file, and the whole of one no larger.
+ReadResult readFileStart(const char* path, std::int64_t maxBytes);
 
 } // namespace files

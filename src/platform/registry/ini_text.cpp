@@ -56,6 +56,15 @@ bool hasLineBreak(const QString& s)
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
 }
 
+// A later value of a name that the key already holds takes the earlier one's place.
+void setValue(Values& values, Value value)
+{
+    if (Value* same = FindValue(values, value.name))
+        same->data = std::move(value.data);
+    else
+        values.push_back(std::move(value));
+}
+
 } // namespace
 
 std::vector<std::string_view> SplitIniLines(std::string_view text)
@@ -104,13 +113,21 @@ Sections ParseIni(std::string_view text)
             }
         } else if (line.kind == IniLine::Kind::Entry && current) {
             // A value outside any key is damaged and passed over.
-            if (Value* same = FindValue(current->values, line.name))
-                same->data = std::move(line.data);
-            else
-                current->values.push_back({std::move(line.name), std::move(line.data)});
+            setValue(current->values, {std::move(line.name), std::move(line.data)});
         }
     }
     return sections;
+}
+
+void SetValues(Sections& sections, const QString& key, const Values& values)
+{
+    Section* section = FindSection(sections, key);
+    if (!section) {
+        sections.push_back({key, {}});
+        section = &sections.back();
+    }
+    for (const Value& value : values)
+        setValue(section->values, value);
 }
 
 std::string FormatIniHeader(const QString& key)

@@ -13,12 +13,14 @@ namespace registry {
 struct Value {
     QString name;
     QString data;
+    bool operator==(const Value&) const = default; // exact: not regardless of case, as SameName is
 };
 using Values = std::vector<Value>;
 
 struct Section {
     QString key;
     Values values;
+    bool operator==(const Section&) const = default;
 };
 using Sections = std::vector<Section>;
 
@@ -42,6 +44,10 @@ std::vector<std::string_view> SplitIniLines(std::string_view text);
 IniLine ParseIniLine(std::string_view line);
 
 Sections ParseIni(std::string_view text);
+// What reading takes from a text after the given values of `key` were set in it: a value
+// replaces the data of one of its name, whose spelling stays, and a missing value or key is
+// added at the end.
+void SetValues(Sections& sections, const QString& key, const Values& values);
 
 // A header line, and what follows the '=' of a value's line, each without line end.
 std::string FormatIniHeader(const QString& key);

@@ -12,13 +12,11 @@
 #include "platform/files/replace_file.h"
 #include "platform/files/whole_file.h"
 #include "platform/registry/ini_update.h"
+#include "platform/registry/store_text.h"
 
 namespace registry {
 
 namespace {
-
-// A store larger than this is no store of ours: it is taken as damaged and not read.
-constexpr qint64 kMaxStoreBytes = qint64(1) << 20;
 
 // A write waits this long for another program's write of the store to end, then gives up.
 constexpr std::chrono::milliseconds kLockWait(2000);
@@ -32,11 +30,11 @@ QString configFolder()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-// The store's bytes; nothing when it is there but could not be read (too large, no regular file,
-// no access), so that a write does not replace keys it never saw.
+// The store's bytes as far as reading takes them; nothing when it is there but could not be read
+// (no regular file, no access), so that a write does not replace keys it never saw.
 std::optional<files::FileBytes> readStore(const QString& path)
 {
-    files::ReadResult store = files::readWholeFile(QFile::encodeName(path).constData(), kMaxStoreBytes);
+    files::ReadResult store = files::readFileStart(QFile::encodeName(path).constData(), kStoreReadBytes);
     if (store.status == files::ReadStatus::Missing)
         return files::FileBytes{};
     if (store.status != files::ReadStatus::Read)
@@ -59,32 +57,47 @@ QString ProgramKey()
 Values ReadKey(const QString& key)
 {
     const std::optional<files::FileBytes> store = readStore(StoreFile());
-    Sections sections = store ? ParseIni(store->text()) : Sections{};
-    const Section* section = FindSection(sections, key);
+    StoreText text = store ? ReadStoreText(store->text()) : StoreText{};
+    const Section* section = FindSection(text.sections, key);
     return section ? section->values : Values{};
 }
 
-bool WriteKey(const QString& key, const Values& values)
+WriteResult WriteKey(const QString& key, const Values& values)
 {
     if (!IsStorableKey(key))
-        return false;
+        return {WriteStatus::Unstorable};
     for (const Value& v : values)
         if (!IsStorableName(v.name))
-            return false;
+            return {WriteStatus::Unstorable};
 
     const QString path = StoreFile();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return {WriteStatus::NotWritten};
     // Another program's write between this one's read and its replacing of the store would be
     // lost: every writer reads, changes and replaces the store under one lock.
     const files::FileLock lock = files::lockFile(QFile::encodeName(path + QStringLiteral(".lock")).constData(), kLockWait);
+    if (lock.status == files::LockStatus::Busy)
+        return {WriteStatus::Busy};
     if (lock.status != files::LockStatus::Locked)
-        return false;
+        return {WriteStatus::NotWritten};
     const std::optional<files::FileBytes> store = readStore(path);
     if (!store)
-        return false;
-    return files::writeFileReplacing(QFile::encodeName(path).constData(), SetIniValues(store->text(), key, values),
-                                     files::Durability::Synced);
+        return {WriteStatus::StoreUnreadable};
+    StoreText expected = ReadStoreText(store->text());
+    if (!expected.whole)
+        return {WriteStatus::TooLarge};
+    const std::string text = SetIniValues(store->text(), key, values);
+    // The result is checked as reading will take it: a store too large to be read whole would
+    // hide keys and refuse every later write, and a value read back otherwise would be wrong.
+    const StoreText written = ReadStoreText(text);
+    if (!written.whole)
+        return {WriteStatus::TooLarge};
+    SetValues(expected.sections, key, values);
+    if (written.sections != expected.sections)
+        return {WriteStatus::Unstorable};
+    if (!files::writeFileReplacing(QFile::encodeName(path).constData(), text, files::Durability::Synced))
+        return {WriteStatus::NotWritten};
+    return {WriteStatus::Written};
 }
 
 } // namespace registry

@@ -1,4 +1,4 @@
-// Reading files whole: what is read, and what is refused before it is read.
+// Reading files whole or their start: what is read, and what is refused before it is read.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -31,19 +31,25 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ReadWholeFile : public ::testing::TestWithParam<ReadCase> {};
+using Reader = files::ReadResult (*)(const char* path, std::int64_t maxBytes);
 
-TEST_P(ReadWholeFile, ReadsRegularFilesUpToTheCapAndRefusesTheRest)
+void expectRead(Reader reader, const ReadCase& c)
 {
-    const ReadCase& c = GetParam();
     QTemporaryDir dir;
     const std::string path = dir.filePath("file").toStdString();
     c.make(path);
     files::ReadResult result;
-    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(path, [&] { result = files::readWholeFile(path.c_str(), c.maxBytes); }));
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(path, [&] { result = reader(path.c_str(), c.maxBytes); }));
     EXPECT_EQ(result.status, c.status);
     const auto bytes = result.file.bytes();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), c.bytes);
+}
+
+class ReadWholeFile : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadWholeFile, ReadsRegularFilesUpToTheCapAndRefusesTheRest)
+{
+    expectRead(files::readWholeFile, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinkToDevZero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, 100,
                  files::ReadStatus::Refused, ""},
         ReadCase{"LinkToDevNull", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); }, 100,
+                 files::ReadStatus::Refused, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ReadFileStart : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadFileStart, ReadsTheStartOfALargerRegularFileAndRefusesWhatIsNone)
+{
+    expectRead(files::readFileStart, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadFileStart,
+    ::testing::Values(
+        ReadCase{"Smaller", [](const std::string& p) { writeText(p, "abc"); }, 5, files::ReadStatus::Read, "abc"},
+        ReadCase{"AtTheCap", [](const std::string& p) { writeText(p, "12345"); }, 5, files::ReadStatus::Read, "12345"},
+        ReadCase{"PastTheCap", [](const std::string& p) { writeText(p, "123456789"); }, 5, files::ReadStatus::Read,
+                 "12345"},
+        ReadCase{"SparsePastTheCap",
+                 [](const std::string& p) {
+                     writeText(p, "ab");
+                     ASSERT_EQ(::truncate(p.c_str(), std::int64_t(3) << 30), 0);
+                 },
+                 4, files::ReadStatus::Read, std::string("ab\0\0", 4)},
+        ReadCase{"Missing", [](const std::string&) {}, 5, files::ReadStatus::Missing, ""},
+        ReadCase{"Folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, 5,
+                 files::ReadStatus::Refused, ""},
+        ReadCase{"FifoWithoutWriter", [](const std::string& p) { testsupport::MakeFifo(p); }, 5,
+                 files::ReadStatus::Refused, ""},
+        ReadCase{"LinkToDevZero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, 5,
                  files::ReadStatus::Refused, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -60,9 +60,10 @@ TEST_F(RegistryStore, AWriteUpdatesItsValuesAndKeepsEverythingElse)
     EXPECT_TRUE(readFile(registry::StoreFile()).startsWith("[Software\\other]\nA=1\n\n[Software\\murvel2\\TResizeForm]\n"));
 }
 
-TEST_F(RegistryStore, ValuesKeepSpacesBackslashesAndLineBreaks)
+TEST_F(RegistryStore, ValuesKeepSpacesBackslashesLineBreaksAndNul)
 {
-    const QString awkward = QStringLiteral(" C:\\Bilder\\n\nzweite Zeile\r\\ =x ");
+    const QString awkward = QStringLiteral(" C:\\Bilder\\n\nzweite Zeile\r\\ =x ") + QChar(0) +
+                            QStringLiteral("nach NUL");
     ASSERT_TRUE(registry::WriteKey(kKey, {{"Pfad", awkward}, {"Leer", ""}}));
     const registry::Values values = registry::ReadKey(kKey);
     EXPECT_EQ(dataOf(values, "Pfad"), awkward);
@@ -122,9 +123,10 @@ TEST_F(RegistryStore, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten)
     for (const registry::Values& bad : {registry::Values{{"B=C", "x"}}, registry::Values{{"Zwei\nZeilen", "x"}},
                                         registry::Values{{"", "x"}}, registry::Values{{"[X]", "x"}},
                                         registry::Values{{"A", "1"}, {" B", "x"}}})
-        EXPECT_FALSE(registry::WriteKey(kKey, bad)) << bad.back().name.toStdString();
-    EXPECT_FALSE(registry::WriteKey("Software\\x]y", {{"A", "1"}}));
-    EXPECT_FALSE(registry::WriteKey("", {{"A", "1"}}));
+        EXPECT_EQ(registry::WriteKey(kKey, bad).status, registry::WriteStatus::Unstorable)
+            << bad.back().name.toStdString();
+    EXPECT_EQ(registry::WriteKey("Software\\x]y", {{"A", "1"}}).status, registry::WriteStatus::Unstorable);
+    EXPECT_EQ(registry::WriteKey("", {{"A", "1"}}).status, registry::WriteStatus::Unstorable);
     EXPECT_EQ(readFile(registry::StoreFile()), before);
 }
 
@@ -157,20 +159,12 @@ TEST_F(RegistryStore, ADamagedStoreYieldsWhatIsStillLegibleAndKeepsItsOtherLines
     EXPECT_EQ(readFile(registry::StoreFile()), expected);
 }
 
-TEST_F(RegistryStore, AnOversizedStoreIsNotRead)
-{
-    QByteArray big = "[Software\\murvel2\\TResizeForm]\nShowCmd=3\n";
-    big += QByteArray(2 << 20, ';');
-    writeFile(registry::StoreFile(), big);
-    EXPECT_TRUE(registry::ReadKey(kKey).empty());
-}
-
 TEST_F(RegistryStore, AStoreThatCannotBeWrittenFailsQuietly)
 {
     // The configuration folder is a file: no folder for the store can be made.
     writeFile(config.filePath("file"), "x");
     qputenv("XDG_CONFIG_HOME", config.filePath("file").toUtf8());
-    EXPECT_FALSE(registry::WriteKey(kKey, {{"A", "1"}}));
+    EXPECT_EQ(registry::WriteKey(kKey, {{"A", "1"}}).status, registry::WriteStatus::NotWritten);
     EXPECT_TRUE(registry::ReadKey(kKey).empty());
 }
 
@@ -188,11 +182,6 @@ void PrintTo(const UnreadableStore& store, std::ostream* os)
 }
 
 const QByteArray kOtherKey = "[Software\\other]\nA=1\n";
-
-void makeOversizedStore(const QString& path)
-{
-    writeFile(path, kOtherKey + QByteArray((1 << 20) + 1, ';'));
-}
 
 void makeStoreWithoutReadPermission(const QString& path)
 {
@@ -235,21 +224,19 @@ TEST_P(UnreadableStores, AreLeftAloneAndReadAsHoldingNothing)
     registry::Values read{{"x", "x"}};
     EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(fifo, [&] { read = registry::ReadKey("Software\\other"); }));
     EXPECT_TRUE(read.empty());
-    bool written = true;
+    registry::WriteResult written;
     EXPECT_TRUE(testsupport::ReturnsWithoutAWriter(
         fifo, [&] { written = registry::WriteKey(kKey, {registry::BoolProperty("SverhCheck.Checked", true)}); }));
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written.status, registry::WriteStatus::StoreUnreadable);
     EXPECT_TRUE(registry::ReadKey(kKey).empty());
 
     EXPECT_EQ(standing(path), before);
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              (QStringList{"registry.ini", "registry.ini.lock"}))
+    EXPECT_EQ(folderEntries(path), (QStringList{"registry.ini", "registry.ini.lock"}))
         << "no temporary file is left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnreadableStores,
-                         ::testing::Values(UnreadableStore{"Oversized", makeOversizedStore, true},
-                                           UnreadableStore{"NoReadPermission", makeStoreWithoutReadPermission, false},
+                         ::testing::Values(UnreadableStore{"NoReadPermission", makeStoreWithoutReadPermission, false},
                                            UnreadableStore{"Folder", makeFolderInTheStoresPlace, true},
                                            UnreadableStore{"Fifo", makeFifoInTheStoresPlace, true}),
                          [](const auto& info) { return std::string(info.param.name); });

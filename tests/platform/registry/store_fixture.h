@@ -12,6 +12,13 @@
 
 inline const QString kKey = QStringLiteral("Software\\murvel2\\TResizeForm");
 
+namespace registry {
+inline void PrintTo(const Value& v, std::ostream* os)
+{
+    *os << v.name.toStdString() << '=' << v.data.left(40).toStdString();
+}
+} // namespace registry
+
 inline QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -30,6 +37,13 @@ inline QString dataOf(const registry::Values& values, const QString& name)
 {
     const registry::Value* v = registry::FindValue(values, name);
     return v ? v->data : QStringLiteral("<missing>");
+}
+
+// Everything in the store's folder, so that a temporary file left behind shows.
+inline QStringList folderEntries(const QString& storeFile)
+{
+    return QDir(QFileInfo(storeFile).absolutePath())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 class RegistryStore : public ::testing::Test {

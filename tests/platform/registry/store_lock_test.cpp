@@ -87,10 +87,9 @@ TEST_F(RegistryStore, AWriteWhileAnotherHoldsTheLockIsRefusedAndLeavesTheStoreAs
     ASSERT_TRUE(other.valid());
     ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
 
-    EXPECT_FALSE(registry::WriteKey(kKey, {{"ShowCmd", "3"}}));
+    EXPECT_EQ(registry::WriteKey(kKey, {{"ShowCmd", "3"}}).status, registry::WriteStatus::Busy);
     EXPECT_EQ(readFile(registry::StoreFile()), before);
-    EXPECT_EQ(QDir(config.filePath("murvello")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              (QStringList{"registry.ini", "registry.ini.lock"}));
+    EXPECT_EQ(folderEntries(registry::StoreFile()), (QStringList{"registry.ini", "registry.ini.lock"}));
 
     ASSERT_TRUE(other.close());
     EXPECT_TRUE(registry::WriteKey(kKey, {{"ShowCmd", "3"}})) << "a lock let go lets the next write through";
