@@ -6,8 +6,10 @@
 #include "mainwindow/scan_choice.h"
 #include "mainwindow/scan_device_form.h"
 #include "mainwindow/scan_form.h"
+#include "platform/scanner/program_session.h"
 #include "platform/scanner/scan_messages.h"
 #include "platform/scanner/scanner_device.h"
+#include "platform/vcl/busy_cursor.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
 
@@ -26,11 +28,25 @@ void showProblem(QWidget* owner, const QString& text, const QString& caption, vc
     vcl::MessageBox(owner, text, caption, vcl::MsgButtons::Ok, icon);
 }
 
-// Lets the user choose among the scanners found and keeps the choice; a lone scanner is taken
+// Starting the interface loads its backends, and a search asks each of them, network scanners
+// too: either may take seconds, with no window of its own to show it.
+const scanner::SaneSession& startedSession()
+{
+    const vcl::BusyCursor busy;
+    return scanner::programSession();
+}
+
+std::vector<scanner::DeviceInfo> foundScanners(const scanner::SaneSession& session)
+{
+    const vcl::BusyCursor busy;
+    return session.devices();
+}
+
+// Lets the user choose among the scanners found now and keeps the choice; a lone scanner is taken
 // without asking when `takeSoleScanner` is set. False when there is none or the user cancels.
 bool ChooseScanner(QWidget* owner, const scanner::SaneSession& session, bool takeSoleScanner)
 {
-    const std::vector<scanner::DeviceInfo> devices = session.devices();
+    const std::vector<scanner::DeviceInfo> devices = foundScanners(session);
     if (devices.empty()) {
         showProblem(owner,
                     QStringLiteral("Es wurden keine Scanner gefunden. Bitte prüfen Sie, ob der Scanner "
@@ -53,7 +69,7 @@ bool ChooseScanner(QWidget* owner, const scanner::SaneSession& session, bool tak
 // The chosen scanner's entry for the dialog's title line.
 QString chosenTitle(const scanner::SaneSession& session)
 {
-    for (const scanner::DeviceInfo& device : session.devices())
+    for (const scanner::DeviceInfo& device : foundScanners(session))
         if (device.name == ChosenScanner())
             return ScanDeviceTitle(device);
     return QString::fromStdString(ChosenScanner());
@@ -73,7 +89,7 @@ bool sessionReady(QWidget* owner, const scanner::SaneSession& session)
 void TMainForm::TSetupBtnClick(QObject*)
 {
     ResetPictureButton(TSetupBtn, TsetupBtnDown, TSetupBtnPressed);
-    scanner::SaneSession session;
+    const scanner::SaneSession& session = startedSession();
     if (sessionReady(this, session))
         ChooseScanner(this, session, false);
 }
@@ -83,7 +99,7 @@ void TMainForm::TSetupBtnClick(QObject*)
 void TMainForm::ScanBtnClick(QObject*)
 {
     ResetPictureButton(ScanBtn, ScanBtnDown, ScanBtnPressed);
-    scanner::SaneSession session;
+    const scanner::SaneSession& session = startedSession();
     if (!sessionReady(this, session))
         return;
     if (ChosenScanner().empty() && !ChooseScanner(this, session, true))

@@ -1,18 +1,23 @@
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+
+#include <fstream>
 
 #include "image/dib_access.h"
 #include "main_form_fixture.h"
 #include "mainwindow/scan_choice.h"
 #include "mainwindow/scan_device_form.h"
 #include "mainwindow/scan_form.h"
+#include "platform/scanner/program_session.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/vcl/picture_button.h"
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
+#include "support/case_names.h"
 #include "support/sane_test_config.h"
 
 namespace {
@@ -45,6 +50,8 @@ protected:
         vcl::SetModalResponder([this, row, scan](QDialog& dialog) {
             setupAtRest = !form->TSetupBtn->isHidden() && form->TsetupBtnDown->isHidden() && !form->TSetupBtnPressed;
             scanAtRest = !form->ScanBtn->isHidden() && form->ScanBtnDown->isHidden() && !form->ScanBtnPressed;
+            if (QGuiApplication::overrideCursor())
+                ++shownBusy;
             if (auto* chooser = qobject_cast<TScanDeviceForm*>(&dialog)) {
                 for (int i = 0; i < chooser->DeviceList->count(); ++i)
                     listed << chooser->DeviceList->item(i)->text();
@@ -71,6 +78,7 @@ protected:
     QStringList listed;
     int preselected = -2;
     int scanDialogs = 0;
+    int shownBusy = 0;        // dialogs shown under the busy cursor
     bool setupAtRest = false; // each pair as its command's dialog found it
     bool scanAtRest = false;
     int livePictures = 0;
@@ -93,6 +101,30 @@ TEST_F(ScanCommandsTest, TheChooserListsTheScannersAndKeepsTheChoice)
     EXPECT_EQ(ChosenScanner(), "test:1");
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(scanDialogs, 0);
+    // The busy cursor of the search is gone before the chooser shows.
+    EXPECT_EQ(shownBusy, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The interface is started once for the run, and its configuration is read then: a backend
+// taken out of it afterwards is still asked, until the session ends as at the program's end.
+TEST_F(ScanCommandsTest, TheCommandsShareOneSessionUntilItEnds)
+{
+    Answer(0, [](TScanForm& f) { return ScanIn(f, "Farbe"); });
+    form->TSetupBtnClick(form->TSetupBtn);
+    std::ofstream(testsupport::TestSane().Folder() / "dll.conf") << "";
+    form->ScanBtnClick(form->ScanBtn);
+    form->TSetupBtnClick(form->TSetupBtn);
+    EXPECT_EQ(listed.size(), 4u);
+    EXPECT_EQ(scanDialogs, 1);
+    EXPECT_EQ(DibWidth(form->Dib), 200);
+    EXPECT_TRUE(boxes.empty());
+
+    scanner::endProgramSession();
+    form->TSetupBtnClick(form->TSetupBtn);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Es wurden keine Scanner gefunden.")) << boxes[0].text.toStdString();
+    EXPECT_EQ(shownBusy, 0);
 }
 
 // With no scanner chosen the chooser comes first; the picture is then taken in as a load takes
@@ -226,5 +258,67 @@ TEST_F(ScanCommandsTest, TheFacesClickRunTheCommands)
     emit form->ScanBtnPair->Click();
     EXPECT_EQ(scanDialogs, 1);
 }
+
+struct ReadFailure {
+    const char* status;  // what the test backend's reads answer
+    const char* message; // what the user is told
+};
+
+// Every answer the test backend can give its reads instead of the picture.
+const ReadFailure kReadFailures[] = {
+    {"SANE_STATUS_JAMMED", "Das Bild konnte nicht gescannt werden. Im Scanner hat sich das Papier gestaut."},
+    {"SANE_STATUS_IO_ERROR", "Das Bild konnte nicht gescannt werden. Die Verbindung zum Scanner ist gestört."},
+    {"SANE_STATUS_NO_DOCS", "Das Bild konnte nicht gescannt werden. Im Scanner liegt keine Vorlage."},
+    {"SANE_STATUS_COVER_OPEN", "Das Bild konnte nicht gescannt werden. Die Abdeckung des Scanners ist offen."},
+    {"SANE_STATUS_NO_MEM", "Das Bild konnte nicht gescannt werden. Es ist nicht genug Speicher frei."},
+    {"SANE_STATUS_ACCESS_DENIED",
+     "Das Bild konnte nicht gescannt werden. Der Zugriff auf den Scanner wurde verweigert."},
+    {"SANE_STATUS_DEVICE_BUSY", "Das Bild konnte nicht gescannt werden. Der Scanner ist gerade belegt."},
+    {"SANE_STATUS_INVAL", "Das Bild konnte nicht gescannt werden. Der Scanner unterstützt diese Einstellung nicht."},
+    {"SANE_STATUS_UNSUPPORTED",
+     "Das Bild konnte nicht gescannt werden. Der Scanner unterstützt diese Einstellung nicht."},
+    {"SANE_STATUS_CANCELLED", "Der Scanvorgang wurde abgebrochen."},
+    {"SANE_STATUS_EOF", "Der Scanner hat das Bild nicht vollständig geliefert."},
+};
+
+void PrintTo(const ReadFailure& c, std::ostream* os)
+{
+    *os << c.status;
+}
+
+class ReadFailureTest : public ScanCommandsTest, public ::testing::WithParamInterface<ReadFailure> {};
+
+// The device fails at once after each start, while its reader thread is still starting: each scan
+// is stopped, says why and leaves the picture alone, and the window goes on to the next. The end
+// of the session after them, as at the program's end, stops nothing either (a stop that never
+// ends fails the test by its time limit).
+TEST_P(ReadFailureTest, TwentyFailedScansInARowEachSayWhyAndTheWindowGoesOn)
+{
+    testsupport::TestSane().Configure({std::string("read-status-code \"") + GetParam().status + "\""});
+    ChosenScanner() = "test:0";
+    const std::uint8_t* bitsBefore = form->Dib.Bits;
+    Answer(0, [](TScanForm& f) { return ScanIn(f, "Farbe"); });
+    for (int i = 0; i < 20; ++i)
+        form->ScanBtnClick(form->ScanBtn);
+    EXPECT_EQ(scanDialogs, 20);
+    ASSERT_EQ(boxes.size(), 20u);
+    for (const vcl::MessageBoxCall& box : boxes) {
+        EXPECT_EQ(box.text, QString::fromUtf8(GetParam().message));
+        EXPECT_EQ(box.caption, "Scannen");
+    }
+    EXPECT_EQ(form->Dib.Bits, bitsBefore);
+    EXPECT_EQ(form->Breit->text(), "320");
+    EXPECT_EQ(ChosenScanner(), "test:0");
+
+    // Started afresh with a device that answers, the window takes the scan in.
+    testsupport::TestSane().Configure({});
+    boxes.clear();
+    form->ScanBtnClick(form->ScanBtn);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(DibWidth(form->Dib), 200);
+    EXPECT_EQ(shownBusy, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadStatus, ReadFailureTest, ::testing::ValuesIn(kReadFailures), testsupport::CaseNumber());
 
 } // namespace

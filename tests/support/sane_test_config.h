@@ -3,7 +3,8 @@
 // so that no test ever reaches a real scanner of the machine. The folder is made and
 // SANE_CONFIG_DIR set when TestSane() is first called, which each test program that scans does
 // during static initialisation, before any test starts a scanner session. Tests rewrite the
-// backend's options with Configure() before the session they mean it for.
+// backend's options with Configure() before the session they mean it for; a rewrite ends the
+// program's session, so that the next scanner command starts one that reads it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <vector>
 #include <string>
+
+#include "platform/scanner/program_session.h"
 
 namespace testsupport {
 
@@ -42,6 +45,7 @@ public:
     // override what they name.
     void Configure(const std::vector<std::string>& lines) const
     {
+        scanner::endProgramSession();
         std::ofstream(folder_ / "dll.conf") << "test\n";
         std::ofstream out(folder_ / "test.conf");
         for (const char* line :
@@ -57,14 +61,21 @@ public:
             out << line << '\n';
     }
 
-    // SANE's `pnm` backend in place of the test backend: it scans a picture file and can answer
-    // with a chosen status, without the test backend's reader thread, which deadlocks when a
-    // scan is stopped at once after its start.
-    void UsePnmBackend() const { std::ofstream(folder_ / "dll.conf") << "pnm\n"; }
+    // SANE's `pnm` backend in place of the test backend: it scans a picture file and answers
+    // its reads with a chosen status when told to.
+    void UsePnmBackend() const
+    {
+        scanner::endProgramSession();
+        std::ofstream(folder_ / "dll.conf") << "pnm\n";
+    }
 
     // No backend at all, so no scanner is found (the test backend itself cannot be configured
     // with no devices: it crashes listing them). Configure() brings it back.
-    void RemoveScanners() const { std::ofstream(folder_ / "dll.conf") << ""; }
+    void RemoveScanners() const
+    {
+        scanner::endProgramSession();
+        std::ofstream(folder_ / "dll.conf") << "";
+    }
 
     const std::filesystem::path& Folder() const { return folder_; }
 

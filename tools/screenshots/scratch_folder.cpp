@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "platform/scanner/program_session.h"
+
 namespace {
 
 // A 24-bit picture of a sun before a sky from red to blue.
@@ -53,10 +55,12 @@ ScratchFolder::ScratchFolder()
 
 void ScratchFolder::UseTestScanners() const
 {
+    scanner::endProgramSession();
     Write(QDir(folder_.path()).filePath(QStringLiteral("sane/dll.conf")), "test\n");
 }
 
 void ScratchFolder::RemoveScanners() const
 {
+    scanner::endProgramSession();
     Write(QDir(folder_.path()).filePath(QStringLiteral("sane/dll.conf")), "");
 }

@@ -16,7 +16,8 @@ public:
 
     QString Path() const { return folder_.path(); }
 
-    // SANE's test backend with two devices, or no backend, so that no scanner is found.
+    // SANE's test backend with two devices, or no backend, so that no scanner is found. Either
+    // ends the program's scanner session, so that the next scanner command reads it.
     void UseTestScanners() const;
     void RemoveScanners() const;
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_setup.h"
+#include "platform/scanner/program_session.h"
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,8 @@ int main(int argc, char** argv)
     CreateProgramDialogs(mainForm);
 
     mainForm.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // Once a run, with every scan of it over: the backends are unloaded here and nowhere else.
+    scanner::endProgramSession();
+    return exitCode;
 }

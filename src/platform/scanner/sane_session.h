@@ -2,7 +2,8 @@
 // One use of the scanner interface: sane_init when made, sane_exit when destroyed. The interface
 // is process-wide, so only one session may live at a time; devices opened in it must be closed
 // before it ends. Its configuration folder comes from SANE_CONFIG_DIR when that is set (tests
-// point it at a folder of their own before a session starts).
+// point it at a folder of their own before a session starts). A program that links it has the
+// backends' reader threads cancelled at cancellation points only (sane_session.cpp says why).
 #include <string>
 #include <vector>
 

@@ -1,0 +1,18 @@
+#include "platform/vcl/busy_cursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace vcl {
+
+BusyCursor::BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace vcl
