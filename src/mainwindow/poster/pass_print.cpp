@@ -4,7 +4,6 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/poster/poster_form_reads.h"
 #include "mainwindow/poster/print_run.h"
 #include "platform/gdi/canvas.h"
 #include "platform/printer/printer.h"
@@ -21,26 +20,27 @@ void TMainForm::PassDruckClick(QObject* Sender)
     // A request that arrives while a job runs (the printer runs the event loop) is ignored.
     if (poster::form::PrintRunning() || P.Printing())
         return;
+    const std::optional<poster::Size> page = poster::form::printablePageForRun(*this);
+    if (!page)
+        return;
     poster::form::PrintRunGuard guard(*this);
 
     try {
-        const poster::Size page = poster::form::printablePage();
         P.Title = QStringLiteral("Murvello Passbilder");
         P.BeginDoc();
         gdi::Canvas& canvas = P.Canvas();
         canvas.Pen.Color = gdi::RGB(255, 255, 255);
         canvas.Brush.Color = gdi::RGB(255, 255, 255);
         canvas.Pen.Mode = gdi::R2_COPYPEN;
-        canvas.Rectangle(0, 0, page.width, page.height);
+        canvas.Rectangle(0, 0, page->width, page->height);
 
         // The preview's count stays: it is the divisor of the progress.
         PassWidth = Breit3ED->Value();
-        PassHeight = poster::passHeightFraction(DibWidth(Dib), DibHeight(Dib), PassWidth,
-                                                page.width, page.height);
+        PassHeight = poster::passHeightFraction(DibWidth(Dib), DibHeight(Dib), PassWidth, page->width, page->height);
         PassSpacing = SpaceED->Value();
         PassBorder = Rand3ED->Value();
         if (poster::passportTilingPossible({PassWidth, PassHeight, PassSpacing, PassBorder}))
-            PrintPassPage(P.Canvas().Handle(), 0, 0, page.width, page.height, true);
+            PrintPassPage(P.Canvas().Handle(), 0, 0, page->width, page->height, true);
 
         Print3Pro->setValue(100);
         P.EndDoc();
