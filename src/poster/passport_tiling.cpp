@@ -12,12 +12,14 @@ bool passportTilingPossible(const PassFractions& f)
     return f.width > 0 && f.spacing >= 0;
 }
 
-std::vector<PassPhoto> passportPhotos(const PassFractions& f, int left, int top, int right,
-                                      int bottom)
+namespace {
+
+// Hands every photo placed in the rectangle, in order, to `place`.
+template <typename Place>
+void tilePassportPhotos(const PassFractions& f, int left, int top, int right, int bottom, Place place)
 {
-    std::vector<PassPhoto> photos;
     if (right - left < 1 || bottom - top < 1 || !passportTilingPossible(f))
-        return photos;
+        return;
     // Products and sums in extended precision before each cut; the edge tests compare the
     // integer edge with the fractional sum. Coordinates are 64-bit: a very tall picture makes a
     // photo's bottom edge far larger than the page before the tiling stops.
@@ -50,10 +52,25 @@ std::vector<PassPhoto> passportPhotos(const PassFractions& f, int left, int top,
         }
         if (y2 + borderY > bottom)
             break;
-        photos.push_back({int(x), int(y), int(x2), int(y2)});
+        place(PassPhoto{int(x), int(y), int(x2), int(y2)});
         x = rtl::Trunc(gapX + x2);
     }
+}
+
+} // namespace
+
+std::vector<PassPhoto> passportPhotos(const PassFractions& f, int left, int top, int right, int bottom)
+{
+    std::vector<PassPhoto> photos;
+    tilePassportPhotos(f, left, top, right, bottom, [&photos](const PassPhoto& p) { photos.push_back(p); });
     return photos;
+}
+
+std::int64_t drawablePassportPhotos(const PassFractions& f, int left, int top, int right, int bottom)
+{
+    std::int64_t count = 0;
+    tilePassportPhotos(f, left, top, right, bottom, [&count](const PassPhoto& p) { count += p.drawable() ? 1 : 0; });
+    return count;
 }
 
 int passportProgress(int placed, int previewCount)

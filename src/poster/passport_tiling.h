@@ -2,6 +2,7 @@
 // The tiling of a passport-photo sheet: photos left to right in rows from the top of a page
 // rectangle, each row starting again at the left border, rows a gap apart. One tiling serves the
 // preview (a scaled page on the screen) and the printed page (printer pixels).
+#include <cstdint>
 #include <vector>
 
 namespace poster {
@@ -36,6 +37,10 @@ bool passportTilingPossible(const PassFractions& f);
 // high, and passportTilingPossible must hold; otherwise no photo is placed.
 std::vector<PassPhoto> passportPhotos(const PassFractions& f, int left, int top, int right,
                                       int bottom);
+
+// How many of the photos passportPhotos places have something to draw, counted without keeping
+// them: a print whose page would get none is refused before its job opens.
+std::int64_t drawablePassportPhotos(const PassFractions& f, int left, int top, int right, int bottom);
 
 // The print's progress after `placed` photos, against the count of the last preview: placed x
 // 100 div previewCount, shown full (100) where the page holds more than the preview counted.

@@ -106,21 +106,69 @@ TEST_F(PassSheetTest, MorePhotosThanThePreviewCountedShowAFullBar)
     EXPECT_EQ(bar.size(), 11u);
 }
 
-TEST_F(PassSheetTest, APictureTooTallForThePagePrintsOneWhitePage)
+// A photo higher than the page less its border leaves the sheet without a photo: the print is
+// refused, before a job opens, with the photo's size and the room inside the border. The same
+// picture at a width that fits is printed.
+TEST_F(PassSheetTest, ASheetThatWouldHoldNoPhotoIsRefusedBeforeAJobOpens)
 {
-    loadPlain(10, 400, 0x0000FF);
-    paintPreview();
-    ASSERT_EQ(form->PassCopies, 0);
-    const auto& bar = recordPassBar();
-    const auto& pages = printSheet();
-    ASSERT_EQ(pages.size(), 1u);
-    const QImage page = pages[0].convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < page.height(); y += 7) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        for (int x = 0; x < page.width(); ++x)
-            ASSERT_EQ(row[x], kWhite) << x << "," << y;
+    const QString room = QStringLiteral(", innerhalb des Randes hat die Seite aber nur 181 x 259 mm "
+                                        "Platz: Auf dem Blatt wäre kein Bild zu sehen! Wählen Sie "
+                                        "eine kleinere Breite, einen kleineren Rand oder ein weniger "
+                                        "hohes Bild.");
+    const struct {
+        int width, height;
+        const char* photoWidth;
+        const char* photoSize; // null: printed
+    } cases[] = {
+        {10, 400, "0.2", "40 x 1611 mm"},     {1, 32767, "0.5", "100 x 3299384 mm"},
+        {1, 32767, "0.05", "10 x 329938 mm"}, {10, 100, "0.2", "40 x 402 mm"},
+        {10, 100, "0.05", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.photoWidth);
+        printer::Printer().UseRasterPages(passportPrinter());
+        loadPlain(c.width, c.height, 0x0000FF);
+        form->Breit3ED->SetText(QString::fromLatin1(c.photoWidth));
+        paintPreview();
+        boxes.clear();
+        printingAtEachBox.clear();
+        barValues.clear();
+        const auto& bar = recordPassBar();
+        const auto& pages = printSheet();
+        QObject::disconnect(form->Print3Pro, &QProgressBar::valueChanged, nullptr, nullptr);
+
+        EXPECT_FALSE(printer::Printer().Printing());
+        EXPECT_EQ(form->Print3Pro->value(), 0);
+        EXPECT_TRUE(form->Panel6->isEnabled());
+        if (c.photoSize == nullptr) {
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_EQ(pages[0].pixel(238, 340), 0xFF0000FF);
+            EXPECT_TRUE(boxes.empty());
+            continue;
+        }
+        EXPECT_TRUE(pages.empty());
+        EXPECT_TRUE(bar.empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Ein Paßbild wäre %1 groß").arg(QLatin1String(c.photoSize)) + room);
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Fehler"));
+        EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Error);
+        EXPECT_EQ(printingAtEachBox, std::vector<bool>{false});
     }
-    EXPECT_EQ(bar, (std::vector<int>{100, 0}));
+}
+
+// The PDF file printer writes nothing for such a sheet and says nothing of a file.
+TEST_F(PassSheetTest, ASheetWithoutAPhotoWritesNoPdfFile)
+{
+    loadPlain(1, 32767, 0x0000FF);
+    form->Breit3ED->SetText(QStringLiteral("0.05"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    printer::Printer().UsePdfFile(dir.path());
+    form->PassDruckClick(form->GoBtn2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Ein Paßbild wäre "))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Error);
 }
 
 TEST_F(PassSheetTest, ClickResetsTheButton)

@@ -33,7 +33,12 @@ protected:
     void SetUp() override
     {
         MainFormTest::SetUp();
-        AnswerMessageBoxes(vcl::IDOK);
+        // Every box is answered OK and recorded, with whether a job was open when it came.
+        vcl::SetMessageBoxResponder([this](const vcl::MessageBoxCall& call) {
+            boxes.push_back(call);
+            printingAtEachBox.push_back(printer::Printer().Printing());
+            return int(vcl::IDOK);
+        });
     }
 
     void TearDown() override
@@ -74,6 +79,8 @@ protected:
                 setpixel(dib, x, y, colour);
         load(dib);
     }
+
+    std::vector<bool> printingAtEachBox;
 
 private:
     void load(TDib dib)

@@ -386,12 +386,7 @@ TEST_F(PosterWindowTest, SheetsThatWouldShowNothingOfThePictureAreRefusedBeforeA
             std::fill(std::begin(form->PageOff), std::end(form->PageOff), std::uint8_t(1));
         }
         boxes.clear();
-        std::vector<bool> printingAtTheBox;
-        vcl::SetMessageBoxResponder([&](const vcl::MessageBoxCall& call) {
-            boxes.push_back(call);
-            printingAtTheBox.push_back(printer::Printer().Printing());
-            return int(vcl::IDOK);
-        });
+        printingAtEachBox.clear();
         form->PrintBtnClick(form->GoBtn1);
 
         EXPECT_EQ(printer::Printer().RasterPages().size(), c.pages);
@@ -409,6 +404,6 @@ TEST_F(PosterWindowTest, SheetsThatWouldShowNothingOfThePictureAreRefusedBeforeA
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Fehler"));
         EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Error);
         EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::Ok);
-        EXPECT_EQ(printingAtTheBox, std::vector<bool>{false});
+        EXPECT_EQ(printingAtEachBox, std::vector<bool>{false});
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "poster/passport_size.h"
@@ -157,3 +159,40 @@ TEST(PassportProgress, StepsOfThePreviewCount)
 }
 
 } // namespace
+
+// The count a print checks before its job opens against the photos the tiling places: only those
+// with something to draw count.
+TEST(PassportTiling, TheDrawableCountIsThatOfThePlacedPhotosWithSomethingToDraw)
+{
+    const auto drawable = [](const PassFractions& f, int l, int t, int r, int b) {
+        const auto photos = poster::passportPhotos(f, l, t, r, b);
+        return std::int64_t(
+            std::count_if(photos.begin(), photos.end(), [](const PassPhoto& p) { return p.drawable(); }));
+    };
+    EXPECT_EQ(poster::drawablePassportPhotos(designedFor(320, 200, kPW, kPH), 0, 0, kPW, kPH), 32);
+    // A picture 32767 times as high as it is wide never fits on A4 at 1200 dots per inch.
+    for (const double width : {0.5, 0.05}) {
+        const PassFractions tall{width, poster::passHeightFraction(1, 32767, width, 9583, 13699), 0.02, 0.05};
+        EXPECT_EQ(poster::drawablePassportPhotos(tall, 0, 0, 9583, 13699), 0) << width;
+    }
+    // Sub-pixel photos: the first of each later row is placed but not drawn.
+    const PassFractions tiny{0.05, poster::passHeightFraction(320, 200, 0.05, 14, 20), 0.02, 0.05};
+    const std::int64_t placed = std::int64_t(poster::passportPhotos(tiny, 10, 10, 24, 30).size());
+    EXPECT_EQ(poster::drawablePassportPhotos(tiny, 10, 10, 24, 30), drawable(tiny, 10, 10, 24, 30));
+    EXPECT_LT(poster::drawablePassportPhotos(tiny, 10, 10, 24, 30), placed);
+    EXPECT_EQ(poster::drawablePassportPhotos(designedFor(320, 200, kPW, kPH), 10, 10, 10, 200), 0);
+
+    const int pages[][2] = {{kPW, kPH}, {179, 257}, {14, 20}};
+    const int pictures[][2] = {{320, 200}, {1, 50}, {50, 1}, {10, 400}};
+    for (const auto& page : pages)
+        for (const auto& picture : pictures)
+            for (double width = 0.05; width <= 0.5; width += 0.09)
+                for (double border = 0.01; border <= 0.2; border += 0.063) {
+                    PassFractions f{width, 0, 0.02, border};
+                    f.height = poster::passHeightFraction(picture[0], picture[1], width, page[0], page[1]);
+                    ASSERT_EQ(poster::drawablePassportPhotos(f, 0, 0, page[0], page[1]),
+                              drawable(f, 0, 0, page[0], page[1]))
+                        << page[0] << " x " << page[1] << ", " << picture[0] << " x " << picture[1] << ", " << width
+                        << " " << border;
+                }
+}

@@ -1,10 +1,10 @@
 // The poster print job: one printer page per printed sheet, row by row or column by column,
 // each with its slice, the guide lines the options ask for and, on inner sheets, the notes in
-// the glue margins. A poster whose printed sheets would show nothing of the picture is refused
-// with a message before the job opens. The printer lets the event loop run while it works; the
-// run guard keeps the window from changing what the run reads and ignores a second request.
+// the glue margins. A poster whose printed sheets would show nothing of the picture, or a printer
+// without a printable area, is refused with a message before the job opens. The printer lets the
+// event loop run while it works; the run guard keeps the window from changing what the run reads
+// and ignores a second request.
 #include <QProgressBar>
-
 #include <algorithm>
 #include <iterator>
 
@@ -15,7 +15,6 @@
 #include "platform/gdi/canvas.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/check_box.h"
-#include "platform/vcl/message_box.h"
 #include "platform/vcl/picture_button.h"
 #include "poster/guide_lines.h"
 #include "poster/margin_notes.h"
@@ -83,10 +82,8 @@ bool slicesShowThePicture(TMainForm& f, const std::vector<poster::SheetIndex>& p
         poster::form::sliceInputs(f), poster::form::edgeSheetsWithoutGlue(f), printedSheets);
     if (empty == poster::EmptySlices::None)
         return true;
-    vcl::MessageBox(&f,
-                    emptySlicesText(empty, DibWidth(f.Dib), DibHeight(f.Dib), f.SheetsAcross,
-                                    f.SheetsDown),
-                    QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+    poster::form::refusePrintRun(
+        f, emptySlicesText(empty, DibWidth(f.Dib), DibHeight(f.Dib), f.SheetsAcross, f.SheetsDown));
     return false;
 }
 
@@ -99,6 +96,9 @@ void TMainForm::PrintBtnClick(QObject* Sender)
     printer::TPrinter& P = printer::Printer();
     // A request that arrives while a job runs (the printer runs the event loop) is ignored.
     if (poster::form::PrintRunning() || P.Printing())
+        return;
+    const std::optional<poster::Size> page = poster::form::printablePageForRun(*this);
+    if (!page)
         return;
 
     const bool printAll = RadioButton3->Checked();
@@ -119,9 +119,7 @@ void TMainForm::PrintBtnClick(QObject* Sender)
     ProgressBar1->setMaximum(SheetsAcross * SheetsDown);
     bool jobOpen = false;
     try {
-        const poster::Size page = poster::form::printablePage();
-        const poster::Size area = poster::imageArea(page.width, page.height,
-                                                    poster::form::glueMargins(*this));
+        const poster::Size area = poster::imageArea(page->width, page->height, poster::form::glueMargins(*this));
         P.Title = QStringLiteral("Murvello Poster");
         poster::GuideOptions guides;
         guides.noLinesAtEdge = NoLinesAtEdge;
@@ -147,7 +145,7 @@ void TMainForm::PrintBtnClick(QObject* Sender)
                     setRuns(P.Canvas(), poster::glueLineRuns(area, sheet, SheetsAcross,
                                                              SheetsDown, guides));
                 if (poster::sheetGetsNotes(GlueMargin, sheet, SheetsAcross, SheetsDown))
-                    drawNotes(P.Canvas(), page, area);
+                    drawNotes(P.Canvas(), *page, area);
             }
             ++counter;
             ProgressBar1->setValue(counter);

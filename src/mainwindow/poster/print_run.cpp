@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "mainwindow/main_form.h"
+#include "mainwindow/poster/poster_form_reads.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/message_box.h"
 
@@ -36,6 +37,25 @@ PrintRunGuard::~PrintRunGuard()
         if (panels_[i])
             panels_[i]->setEnabled(wasEnabled_[i]);
     running = false;
+}
+
+void refusePrintRun(TMainForm& form, const QString& reason)
+{
+    vcl::MessageBox(&form, reason, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+}
+
+std::optional<Size> printablePageForRun(TMainForm& form)
+{
+    const printer::TPrinter& p = printer::Printer();
+    if (p.HasPrintableArea())
+        return printablePage();
+    refusePrintRun(form, QStringLiteral("Der Drucker \"%1\" hat auf dem gewählten Papier keine "
+                                        "bedruckbare Fläche (seine Beschreibung gibt sie leer "
+                                        "oder verkehrt herum an): Es käme nur leeres Papier "
+                                        "heraus! Wählen Sie unter \"Drucker Einrichten\" einen "
+                                        "anderen Drucker oder ein anderes Papierformat.")
+                             .arg(p.Name()));
+    return std::nullopt;
 }
 
 void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error)

@@ -3,7 +3,12 @@
 // the event loop run while it works, so for the length of a run the tabs and the bottom bar are
 // disabled (nothing the run reads can be changed or freed) and a second print request, of
 // either job, is ignored.
+#include <optional>
+
+#include "poster/image_area.h"
+
 class QProgressBar;
+class QString;
 class QWidget;
 class TMainForm;
 
@@ -28,6 +33,14 @@ private:
     QWidget* panels_[2];
     bool wasEnabled_[2] = {};
 };
+
+// Refuses a run before its job opens, when its pages would show nothing: the reason is shown and
+// nothing reaches the printer.
+void refusePrintRun(TMainForm& form, const QString& reason);
+
+// The printer's printable page for a run. A printer without a printable area refuses the run,
+// naming the printer, and gives none.
+std::optional<Size> printablePageForRun(TMainForm& form);
 
 // Ends a run that failed: the job, when it is still open, is aborted (its pages are discarded,
 // no half result comes out of the printer), the run's bar goes back to 0, and the printer's

@@ -68,6 +68,21 @@ int TPrinter::PageHeight() const
     return backend_->geometry().pageHeight;
 }
 
+bool TPrinter::HasPrintableArea() const
+{
+    ensureBackend();
+    const RasterPageSetup g = backend_->geometry();
+    return g.pageWidth > 0 && g.pageHeight > 0;
+}
+
+QString TPrinter::Name() const
+{
+    if (IsPdfFilePrinter())
+        return QStringLiteral("PDF-Datei");
+    const QPrinter* printer = QtPrinter();
+    return printer ? printer->printerName() : QStringLiteral("Rasterseiten");
+}
+
 void TPrinter::BeginDoc()
 {
     ensureBackend();

@@ -57,6 +57,12 @@ public:
     // The printable area in device pixels.
     int PageWidth() const;
     int PageHeight() const;
+    // False when the printable area has no width or no height, as on a queue whose printer
+    // description gives the paper an empty or inverted printable area: a job there would come
+    // out as blank sheets.
+    bool HasPrintableArea() const;
+    // The printer as the user chose it: the queue's name, or the PDF file printer.
+    QString Name() const;
 
     // Opens the job and its first page.
     void BeginDoc();

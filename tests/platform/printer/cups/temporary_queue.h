@@ -2,23 +2,68 @@
 // A queue of a test's own beside the shared test queue, with the same printer description (its
 // PPD) and no device behind it. It accepts jobs but is stopped, so it keeps every job it is given:
 // they are seen in `lpstat -o <queue>` and nowhere else, however many other tests print at the
-// same time. The queue and its jobs are removed with the object.
+// same time. The queue and its jobs are removed with the object. Its description may give the A4
+// paper (the default) a printable area of the test's choosing.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "platform/printer/print_fixture.h"
 
 namespace printtest {
 
+inline QString QueuePpd()
+{
+    return QStringLiteral("/etc/cups/ppd/%1.ppd").arg(QueueName());
+}
+
+// The test queue's printer description with the printable area of its A4 paper (its default) set
+// to `area`, "left bottom right top" in points, written into `folder`; empty when there is no test
+// queue or its description has no such line.
+inline QString PpdWithA4ImageableArea(const QTemporaryDir& folder, const QString& area)
+{
+    QFile in(QueuePpd());
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromLatin1(in.readAll());
+    static const QRegularExpression line(QStringLiteral("^\\*ImageableArea A4/A4: \"[^\"]*\"$"),
+                                         QRegularExpression::MultilineOption);
+    if (!text.contains(line))
+        return {};
+    text.replace(line, QStringLiteral("*ImageableArea A4/A4: \"%1\"").arg(area));
+    const QString path = folder.filePath(QStringLiteral("a4.ppd"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toLatin1()) != text.size())
+        return {};
+    return path;
+}
+
+// Printable areas for the A4 paper of such a description, "left bottom right top" in points: none,
+// an inverted one, and one with margins; each with the name of a queue for it.
+struct A4ImageableArea {
+    const char* queue;
+    const char* area;
+    bool printable;
+};
+inline constexpr A4ImageableArea kA4ImageableAreas[] = {
+    {"MurvelloLeer", "0 0 0 0", false},
+    {"MurvelloVerkehrt", "500 800 100 100", false},
+    {"MurvelloRand", "20 30 575 812", true},
+};
+
 class TemporaryQueue {
 public:
-    explicit TemporaryQueue(const QString& base)
+    // An empty a4ImageableArea keeps the test queue's own.
+    explicit TemporaryQueue(const QString& base, const QString& a4ImageableArea = QString())
         : name_(QStringLiteral("%1-%2").arg(base).arg(QCoreApplication::applicationPid()))
     {
-        const QString ppd = QStringLiteral("/etc/cups/ppd/%1.ppd").arg(QueueName());
-        if (!QFileInfo::exists(ppd))
+        const QTemporaryDir folder;
+        const QString ppd = a4ImageableArea.isEmpty() ? QueuePpd() : PpdWithA4ImageableArea(folder, a4ImageableArea);
+        if (ppd.isEmpty() || !QFileInfo::exists(ppd))
             return;
         RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
                                             QStringLiteral("file:/dev/null"), QStringLiteral("-P"), ppd},
@@ -34,7 +79,8 @@ public:
     TemporaryQueue(const TemporaryQueue&) = delete;
     TemporaryQueue& operator=(const TemporaryQueue&) = delete;
 
-    // False when the print system refused the queue (not root, no test queue to copy).
+    // False when the print system refused the queue (not root, no test queue to copy, no A4
+    // printable area in its description to replace).
     bool made() const { return made_; }
     QString name() const { return name_; }
 
