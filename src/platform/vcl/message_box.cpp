@@ -54,6 +54,8 @@ void SetMessageBoxResponder(MessageBoxResponder r)
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageBoxCall& call)
 {
     auto box = std::make_unique<QMessageBox>(qtIcon(call.icon), call.caption, call.text, QMessageBox::NoButton, call.owner);
+    // Texts carry file and group names as the user gave them: "<b>" in a name is shown, not obeyed.
+    box->setTextFormat(Qt::PlainText);
     QAbstractButton* cancel = nullptr;
     switch (call.buttons) {
     case MsgButtons::Ok:

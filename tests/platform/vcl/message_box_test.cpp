@@ -1,16 +1,16 @@
-#include "platform/vcl/message_box.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
 
 namespace {
@@ -140,6 +140,18 @@ TEST(MessageBox, MadeBoxAnswersAsTheRealOne)
             box->reject();
         EXPECT_EQ(vcl::MessageBoxAnswer(*box, c.buttons), c.answer) << int(c.buttons) << " " << c.byDefaultButton;
     }
+}
+
+// A name in a message is shown as it is written, whatever marks it holds.
+TEST(MessageBox, TextWithMarkupIsShownAsWritten)
+{
+    const QString text = QStringLiteral("Datei konnte nicht kopiert werden!\n<b>a&amp;b</b>.exe");
+    const std::unique_ptr<QMessageBox> box = vcl::MakeMessageBox(
+        {text, "Fehler", vcl::MsgButtons::Ok, vcl::MsgIcon::Information});
+    const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
 TEST(MessageBox, ScopedResponderAnswersUntilItsScopeEnds)
