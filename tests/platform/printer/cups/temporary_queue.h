@@ -1,8 +1,8 @@
 #pragma once
 // A queue of a test's own beside the shared test queue, with the same printer description (its
-// PPD) and no device behind it. It accepts jobs but is stopped, so it keeps every job it is given:
-// they are seen in `lpstat -o <queue>` and nowhere else, however many other tests print at the
-// same time. The queue and its jobs are removed with the object.
+// PPD) or one the test gives, and no device behind it. It accepts jobs but is stopped, so it keeps every job it is
+// given: they are seen in `lpstat -o <queue>` and nowhere else, however many other tests print at the same time. The
+// queue and its jobs are removed with the object.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -14,10 +14,11 @@ namespace printtest {
 
 class TemporaryQueue {
 public:
-    explicit TemporaryQueue(const QString& base)
+    explicit TemporaryQueue(const QString& base, QString ppd = QString())
         : name_(QStringLiteral("%1-%2").arg(base).arg(QCoreApplication::applicationPid()))
     {
-        const QString ppd = QStringLiteral("/etc/cups/ppd/%1.ppd").arg(QueueName());
+        if (ppd.isEmpty())
+            ppd = QStringLiteral("/etc/cups/ppd/%1.ppd").arg(QueueName());
         if (!QFileInfo::exists(ppd))
             return;
         RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
@@ -42,6 +43,18 @@ public:
     QStringList jobs() const
     {
         return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), name_}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The files the print system keeps of the jobs the queue holds, as they were handed to it
+    // (each line of `lpstat -o` begins "<queue>-<job number>").
+    QStringList spooledFiles() const
+    {
+        QStringList files;
+        for (const QString& job : jobs()) {
+            const QString id = job.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1);
+            files << QStringLiteral("/var/spool/cups/d%1-001").arg(id.toInt(), 5, 10, QLatin1Char('0'));
+        }
+        return files;
     }
 
 private:
