@@ -79,6 +79,15 @@ void ConfirmPdfEntryWithoutFileCheck(QPrintDialog& dialog)
     });
 }
 
+// Qt completes what is typed into the file field with a list of the folder's files under the
+// field, over the OK button: the click meant for OK picks the file under the pointer, and a typed
+// folder becomes another file's name. What the user typed counts; "..." picks a file.
+void TakeWhatIsTyped(QPrintDialog& dialog)
+{
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+        field->setCompleter(nullptr);
+}
+
 // The printer chosen in the list starts from its own page; Qt keeps the page the printer had.
 void UseOwnPageOfTheChosenPrinter(QPrintDialog& dialog, QPrinter& printer)
 {
@@ -206,6 +215,7 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     if (pdf)
         if (QComboBox* printers = PrinterList(dialog))
             printers->setCurrentIndex(printers->count() - 1);
+    TakeWhatIsTyped(dialog);
     UseOwnPageOfTheChosenPrinter(dialog, *chosen);
     PageKeeper keeper(dialog, *chosen);
     ConfirmPdfEntryWithoutFileCheck(dialog);
