@@ -50,9 +50,11 @@ QString PdfFileName(const QString& folder, const QString& title)
 
 QString WithPdfExtension(const QString& fileName)
 {
-    if (fileName.isEmpty() || ExtensionStart(fileName) < fileName.size())
+    const QString pdf = QStringLiteral(".pdf");
+    // ".pdf" alone is a hidden name, not a PDF file without a name.
+    if (fileName.isEmpty() || (fileName.endsWith(pdf, Qt::CaseInsensitive) && fileName.size() > pdf.size()))
         return fileName;
-    return fileName + QStringLiteral(".pdf");
+    return fileName + pdf;
 }
 
 } // namespace printer

@@ -13,8 +13,9 @@ QString PdfFileName(const QString& folder, const QString& title);
 // A job written to the file the user named (a name without a folder, in the given folder).
 QString NamedPdfFileName(const QString& folder, const QString& fileName);
 
-// The name the user gave, as the file will be called: ".pdf" is added to a name without an
-// extension of its own ("Plakat" becomes "Plakat.pdf", "Plakat.v2" stays).
+// The name the user gave, as the file will be called: ".pdf" is added to a name that does not end
+// in it, whatever other ending it has ("Plakat" becomes "Plakat.pdf", "Bild.gif" "Bild.gif.pdf"):
+// a job's file is always a PDF file, never taken for a picture.
 QString WithPdfExtension(const QString& fileName);
 
 } // namespace printer

@@ -88,7 +88,7 @@ public:
     // A PDF file printer (A4 at 300 dots per inch unless the QPrinter is changed): each job
     // writes "<Title>.pdf" into outputFolder, created when missing; an empty folder means the
     // user's documents folder. With a file name (no folder in it) every job writes that file in
-    // the folder instead, ".pdf" added when the name has no extension. Neither name is written
+    // the folder instead, ".pdf" added when the name does not end in it. Neither name is written
     // over: a job takes the next free numbered name beside it.
     void UsePdfFile(const QString& outputFolder = QString(), const QString& fileName = QString());
     // A printer set up elsewhere (the set-up dialog): a PDF file printer when its output format

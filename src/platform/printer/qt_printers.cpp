@@ -12,6 +12,7 @@ std::unique_ptr<QPrinter> QueuePrinter(const QPrinterInfo& queue)
 {
     auto printer = std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::NativeFormat);
+    UseQueuePage(*printer, queue);
     return printer;
 }
 
@@ -20,8 +21,22 @@ std::unique_ptr<QPrinter> PdfFilePrinter()
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(kPdfFileResolution);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer->setPageLayout(PdfFilePage());
     return printer;
+}
+
+void UseQueuePage(QPrinter& printer, const QPrinterInfo& queue)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // Setting the paper also sets the queue's unprintable margins as the least the page may have.
+    printer.setPageSize(queue.defaultPageSize());
+    const QPageLayout page = printer.pageLayout();
+    printer.setPageMargins(page.minimumMargins(), page.units());
+}
+
+QPageLayout PdfFilePage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 int QueueResolution(const QString& queueName)

@@ -1,8 +1,12 @@
+#include <QChildEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -75,6 +79,94 @@ void ConfirmPdfEntryWithoutFileCheck(QPrintDialog& dialog)
     });
 }
 
+// Qt completes what is typed into the file field with a list of the folder's files under the
+// field, over the OK button: the click meant for OK picks the file under the pointer, and a typed
+// folder becomes another file's name. What the user typed counts; "..." picks a file.
+void TakeWhatIsTyped(QPrintDialog& dialog)
+{
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+        field->setCompleter(nullptr);
+}
+
+// The printer chosen in the list starts from its own page; Qt keeps the page the printer had.
+void UseOwnPageOfTheChosenPrinter(QPrintDialog& dialog, QPrinter& printer)
+{
+    QComboBox* printers = PrinterList(dialog);
+    if (!printers)
+        return;
+    QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [&dialog, &printer] {
+        if (PdfEntryChosen(dialog))
+            printer.setPageLayout(PdfFilePage());
+        else
+            UseQueuePage(printer, QPrinterInfo::printerInfo(printer.printerName()));
+    });
+}
+
+// Qt's printer properties show a queue's default paper rather than the printer's, and on OK the
+// dialog gives the printer the page of its properties even when the user never opened them. So
+// they are shown with the printer's page, and their page counts only once the user confirmed them;
+// else the printer keeps the page it had when OK was pressed.
+class PageKeeper : public QObject {
+public:
+    PageKeeper(QPrintDialog& dialog, QPrinter& printer) : printer_(printer)
+    {
+        dialog.installEventFilter(this);
+        // Before the dialog's own handling of OK, which sets the page.
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            connect(buttons, &QDialogButtonBox::accepted, this, &PageKeeper::remember);
+    }
+
+    void remember() { page_ = printer_.pageLayout(); }
+
+    void restore()
+    {
+        if (!confirmed_ && page_.isValid())
+            printer_.setPageLayout(page_);
+    }
+
+protected:
+    // The properties are made when first needed and polished before they are first shown.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* properties = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+                showPrinterPage(*properties);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void showPrinterPage(QDialog& properties)
+    {
+        auto* paper = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* units = properties.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        if (!paper || !units)
+            return;
+        QPageLayout page = printer_.pageLayout();
+        // A description may offer one paper under two names: the printer's own name first.
+        int index = paper->findData(QVariant::fromValue(page.pageSize()));
+        for (int i = 0; i < paper->count() && index < 0; ++i)
+            if (paper->itemData(i).value<QPageSize>().isEquivalentTo(page.pageSize()))
+                index = i;
+        if (index >= 0)
+            paper->setCurrentIndex(index);
+        page.setUnits(units->currentData().value<QPageLayout::Unit>());
+        const QMarginsF margins = page.margins();
+        const std::pair<const char*, qreal> fields[] = {{"leftMargin", margins.left()},
+                                                        {"topMargin", margins.top()},
+                                                        {"rightMargin", margins.right()},
+                                                        {"bottomMargin", margins.bottom()}};
+        for (const auto& [name, value] : fields)
+            if (auto* field = properties.findChild<QDoubleSpinBox*>(QLatin1String(name)))
+                field->setValue(value);
+        connect(&properties, &QDialog::accepted, this, [this, &properties] { confirmed_ = &properties; });
+    }
+
+    QPrinter& printer_;
+    QPageLayout page_;
+    // Qt drops the properties when another printer is chosen: what was confirmed goes with them.
+    QPointer<QDialog> confirmed_;
+};
+
 struct PdfTarget {
     QString folder;
     QString fileName; // empty: each job is named after its title
@@ -123,6 +215,9 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     if (pdf)
         if (QComboBox* printers = PrinterList(dialog))
             printers->setCurrentIndex(printers->count() - 1);
+    TakeWhatIsTyped(dialog);
+    UseOwnPageOfTheChosenPrinter(dialog, *chosen);
+    PageKeeper keeper(dialog, *chosen);
     ConfirmPdfEntryWithoutFileCheck(dialog);
     // What the file field proposes, the PDF file printer's own or Qt's; the user typed a name when
     // the field holds another text at the end.
@@ -137,15 +232,18 @@ bool ExecutePrinterSetupDialog(QWidget* parent)
     bool confirmed;
     if (Responder()) {
         confirmed = Responder()(&dialog);
-        if (confirmed)
+        if (confirmed && dialog.result() != QDialog::Accepted) {
+            keeper.remember();
             dialog.accept();
-        else
+        } else if (!confirmed) {
             dialog.reject();
+        }
     } else {
         confirmed = dialog.exec() == QDialog::Accepted;
     }
     if (!confirmed)
         return false;
+    keeper.restore();
     const bool toPdf = chosen->outputFormat() == QPrinter::PdfFormat;
     if (!toPdf && chosen->printerName().isEmpty())
         return false;

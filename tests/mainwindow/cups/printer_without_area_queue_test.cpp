@@ -2,6 +2,7 @@
 // inverted printable area is given no job by either print, and the user is told which printer
 // it is; the same description with a printable area gets both jobs.
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "mainwindow/no_printable_area_text.h"
 #include "mainwindow/poster_fixture.h"
@@ -16,7 +17,10 @@ TEST_F(PosterWindowTest, AQueueWithoutPrintableAreaGetsNoJobFromEitherPrint)
     loadQuarters(300, 300);
     for (const auto& c : printtest::kA4ImageableAreas) {
         SCOPED_TRACE(c.area);
-        const printtest::TemporaryQueue queue(QString::fromLatin1(c.queue), QString::fromLatin1(c.area));
+        const QTemporaryDir folder;
+        const QString ppd = printtest::PpdWithA4ImageableArea(folder, QString::fromLatin1(c.area));
+        ASSERT_FALSE(ppd.isEmpty()) << "the test queue's description gives A4 no printable area to change";
+        const printtest::TemporaryQueue queue(QString::fromLatin1(c.queue), ppd);
         if (!queue.made())
             GTEST_SKIP() << "the print system refused a queue of the test's own (not root?)";
         printer::Printer().UseQueue(queue.name());

@@ -1,9 +1,11 @@
 #pragma once
-// Answers the printer set-up dialog as the user does: types into its file field (or leaves the
-// field as it was when no text is given) and presses its confirming button. A box that Qt opens on
-// the way is recorded and answered "No", so that nothing waits on it.
+// Answers the printer set-up dialog as the user does: picks a printer, or types into its file
+// field (or leaves the field as it was when no text is given) and presses its confirming button. A
+// box that Qt opens on the way is recorded and answered "No", so that nothing waits on it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +24,28 @@ struct FileFieldAnswer {
     QString proposed; // what the field showed when the dialog opened
     QStringList questions;
 };
+
+// Picks an entry of the dialog's printer list by its text.
+inline bool Choose(QWidget* dialog, const QString& entry)
+{
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    const int index = printers ? printers->findText(entry) : -1;
+    if (index < 0)
+        return false;
+    printers->setCurrentIndex(index);
+    return true;
+}
+
+// Presses the dialog's confirming button, as the user does: a queue passes Qt's own checks of its
+// options on the way.
+inline bool PressOk(QWidget* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return false;
+    buttons->button(QDialogButtonBox::Ok)->click();
+    return qobject_cast<QDialog*>(dialog)->result() == QDialog::Accepted;
+}
 
 // Answers every set-up dialog until the responder is removed; `answer` holds the last one.
 inline void AnswerFileField(FileFieldAnswer& answer, std::optional<QString> typed)

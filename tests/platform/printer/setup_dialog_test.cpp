@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -179,7 +182,9 @@ TEST_F(SetupDialog, TheTypedFileIsTheFileOfEveryJob)
         {nullptr, "Murvello Poster.pdf", "Murvello Poster (2).pdf", ""},
         {"Mein Plakat.pdf", "Mein Plakat.pdf", "Mein Plakat (2).pdf", "Mein Plakat.pdf"},
         {"Mein Plakat", "Mein Plakat.pdf", "Mein Plakat (2).pdf", "Mein Plakat.pdf"},
-        {"Plakat.v2", "Plakat.v2", "Plakat (2).v2", "Plakat.v2"},
+        {"Plakat.v2", "Plakat.v2.pdf", "Plakat.v2 (2).pdf", "Plakat.v2.pdf"},
+        {"Bearbeitet.gif", "Bearbeitet.gif.pdf", "Bearbeitet.gif (2).pdf", "Bearbeitet.gif.pdf"},
+        {"Plakat.PDF", "Plakat.PDF", "Plakat (2).PDF", "Plakat.PDF"},
         {".plakat", ".plakat.pdf", ".plakat (2).pdf", ".plakat.pdf"},
         {"50%1 Rabatt.pdf", "50%1 Rabatt.pdf", "50%1 Rabatt (2).pdf", "50%1 Rabatt.pdf"},
         {"Neu/", "Neu/Murvello Poster.pdf", "Neu/Murvello Poster (2).pdf", ""},
@@ -210,6 +215,48 @@ TEST_F(SetupDialog, TheTypedFileIsTheFileOfEveryJob)
         EXPECT_EQ(second, dir.filePath(QString::fromUtf8(c.second)));
         EXPECT_EQ(printtest::ReadPdfInfo(second).pages, 1);
     }
+}
+
+// The folder typed into the file field is what OK takes. A completion list under the field lies
+// over the OK button: where the field has one, the click meant for OK picks the entry under it.
+TEST_F(SetupDialog, ATypedFolderIsWhatOkTakesWhateverTheFieldCompletes)
+{
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("Bilder"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    for (const char* name : {"Bearbeitet.gif", "Urlaub.jpg"}) {
+        QFile picture(QDir(pictures).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    }
+    const QString typed = pictures + QLatin1Char('/');
+    QString fieldAtOk;
+    SetPrinterSetupDialogResponder([&](QWidget* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!field || !buttons)
+            return false;
+        QApplication::setActiveWindow(dialog);
+        field->setFocus();
+        field->selectAll();
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        if (QCompleter* completion = field->completer()) {
+            const QString entry = QDir(pictures).filePath(QStringLiteral("Bearbeitet.gif"));
+            emit completion->highlighted(entry);
+            emit completion->activated(entry);
+        }
+        buttons->button(QDialogButtonBox::Ok)->click();
+        fieldAtOk = field->text();
+        return qobject_cast<QDialog*>(dialog)->result() == QDialog::Accepted;
+    });
+    ASSERT_TRUE(ExecutePrinterSetupDialog(nullptr));
+    EXPECT_EQ(fieldAtOk, typed);
+    EXPECT_EQ(Printer().PdfFolder(), pictures);
+    EXPECT_EQ(Printer().PdfNamedFile(), QString());
+    EXPECT_EQ(PrintBlankJob(QStringLiteral("Murvello Poster")),
+              QDir(pictures).filePath(QStringLiteral("Murvello Poster.pdf")));
 }
 
 // Confirming a name that is taken asks nothing and touches nothing: a file stays as it is, a link

@@ -30,6 +30,9 @@ protected:
             GTEST_SKIP() << "no queue " << printtest::QueueName().toStdString()
                          << ": run scripts/cups-start.sh as root";
         p.UseQueue(printtest::QueueName());
+        // The test queue prints up to the paper's edge; a page with margins, as the set-up dialog
+        // lets the user choose, shows where the printable page ends.
+        p.QtPrinter()->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
         title = printtest::QueueOutputWatch::UniqueTitle(QStringLiteral("Murvello Test"));
         p.Title = title;
     }

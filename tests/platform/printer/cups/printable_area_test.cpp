@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "platform/printer/printer.h"
 #include "temporary_queue.h"
@@ -13,7 +14,10 @@ TEST(PrintableArea, AnEmptyOrInvertedImageableAreaLeavesNone)
         GTEST_SKIP() << "no queue " << printtest::QueueName().toStdString() << ": run scripts/cups-start.sh as root";
     for (const auto& c : printtest::kA4ImageableAreas) {
         SCOPED_TRACE(c.area);
-        const printtest::TemporaryQueue queue(QString::fromLatin1(c.queue), QString::fromLatin1(c.area));
+        const QTemporaryDir folder;
+        const QString ppd = printtest::PpdWithA4ImageableArea(folder, QString::fromLatin1(c.area));
+        ASSERT_FALSE(ppd.isEmpty()) << "the test queue's description gives A4 no printable area to change";
+        const printtest::TemporaryQueue queue(QString::fromLatin1(c.queue), ppd);
         if (!queue.made())
             GTEST_SKIP() << "the print system refused a queue of the test's own (not root?)";
 

@@ -5,19 +5,22 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/gdi/gdi.h"
 #include "platform/printer/print_fixture.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/setup_dialog_answer.h"
 #include "temporary_queue.h"
 
 namespace {
 
 using printer::Printer;
+using printtest::Choose;
+using printtest::PressOk;
 
 // The entries of the dialog's printer list.
 QStringList Entries(QWidget* dialog)
@@ -27,28 +30,6 @@ QStringList Entries(QWidget* dialog)
         for (int i = 0; i < printers->count(); ++i)
             entries << printers->itemText(i);
     return entries;
-}
-
-// Picks an entry of the dialog's printer list by its text.
-bool Choose(QWidget* dialog, const QString& entry)
-{
-    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-    const int index = printers ? printers->findText(entry) : -1;
-    if (index < 0)
-        return false;
-    printers->setCurrentIndex(index);
-    return true;
-}
-
-// Presses the dialog's confirming button, as the user does: a queue passes Qt's own checks of its
-// options on the way.
-bool PressOk(QWidget* dialog)
-{
-    auto* buttons = dialog->findChild<QDialogButtonBox*>();
-    if (!buttons)
-        return false;
-    buttons->button(QDialogButtonBox::Ok)->click();
-    return qobject_cast<QDialog*>(dialog)->result() == QDialog::Accepted;
 }
 
 TEST(SetupDialogQueue, ChoosingTheQueueAndBackToThePdfFile)

@@ -1,9 +1,9 @@
 #pragma once
 // A queue of a test's own beside the shared test queue, with the same printer description (its
-// PPD) and no device behind it. It accepts jobs but is stopped, so it keeps every job it is given:
-// they are seen in `lpstat -o <queue>` and nowhere else, however many other tests print at the
-// same time. The queue and its jobs are removed with the object. Its description may give the A4
-// paper (the default) a printable area of the test's choosing.
+// PPD) or one the test gives (see PpdWithA4ImageableArea, WritePaperPpd), and no device behind
+// it. It accepts jobs but is stopped, so it keeps every job it is given: they are seen in
+// `lpstat -o <queue>` and nowhere else, however many other tests print at the same time. The
+// queue and its jobs are removed with the object.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -57,13 +57,13 @@ inline constexpr A4ImageableArea kA4ImageableAreas[] = {
 
 class TemporaryQueue {
 public:
-    // An empty a4ImageableArea keeps the test queue's own.
-    explicit TemporaryQueue(const QString& base, const QString& a4ImageableArea = QString())
+    // An empty `ppd` takes the test queue's own description.
+    explicit TemporaryQueue(const QString& base, QString ppd = QString())
         : name_(QStringLiteral("%1-%2").arg(base).arg(QCoreApplication::applicationPid()))
     {
-        const QTemporaryDir folder;
-        const QString ppd = a4ImageableArea.isEmpty() ? QueuePpd() : PpdWithA4ImageableArea(folder, a4ImageableArea);
-        if (ppd.isEmpty() || !QFileInfo::exists(ppd))
+        if (ppd.isEmpty())
+            ppd = QueuePpd();
+        if (!QFileInfo::exists(ppd))
             return;
         RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
                                             QStringLiteral("file:/dev/null"), QStringLiteral("-P"), ppd},
@@ -88,6 +88,18 @@ public:
     QStringList jobs() const
     {
         return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), name_}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The files the print system keeps of the jobs the queue holds, as they were handed to it
+    // (each line of `lpstat -o` begins "<queue>-<job number>").
+    QStringList spooledFiles() const
+    {
+        QStringList files;
+        for (const QString& job : jobs()) {
+            const QString id = job.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1);
+            files << QStringLiteral("/var/spool/cups/d%1-001").arg(id.toInt(), 5, 10, QLatin1Char('0'));
+        }
+        return files;
     }
 
 private:
