@@ -84,7 +84,8 @@ bool WriteKey(const QString& key, const Values& values)
     if (!store)
         return false;
     return files::writeFileReplacing(QFile::encodeName(path).constData(), SetIniValues(store->text(), key, values),
-                                     files::Durability::Synced);
+                                     files::Durability::Synced)
+        .written();
 }
 
 } // namespace registry
