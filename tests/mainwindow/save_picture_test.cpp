@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include "main_form_fixture.h"
+#include "platform/vcl/file_lists.h"
 #include "platform/vcl/save_dialog.h"
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
 #include "support/private_disk.h"
 #include "support/qstring_print.h"
+#include "support/scoped_current_folder.h"
 
 namespace {
 
@@ -149,6 +151,33 @@ TEST_F(SavePictureTest, FailedSaveIsReportedAndChangesNothing)
     form->SaveBtn->click();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text.section(u'\n', 0, 0), QStringLiteral("Die Datei konnte nicht gespeichert werden!"));
+}
+
+// A save into the folder the picture list shows appears there at once, and the file the user
+// selected stays selected; a save elsewhere leaves the list as it was.
+TEST_F(SavePictureTest, TheListShowingTheFolderShowsTheSavedPicture)
+{
+    const testsupport::ScopedCurrentFolder current;
+    QFile chosen(path("mitte.bmp"));
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.close();
+    ASSERT_TRUE(form->DirectoryListBox1->SetDirectory(folder.path()));
+    vcl::FileListBox* list = form->FileListBox1;
+    list->SetItemIndex(int(list->Items().indexOf(QStringLiteral("mitte.bmp"))));
+
+    answer(path("neu"), 1);
+    form->SaveBtn->click();
+    ASSERT_TRUE(boxes.empty());
+    EXPECT_EQ(list->Items(), QStringList({QStringLiteral("mitte.bmp"), QStringLiteral("neu.bmp")}));
+    EXPECT_EQ(list->FileName(), QStringLiteral("mitte.bmp"));
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    answer(elsewhere.filePath(QStringLiteral("anders")), 1);
+    form->SaveBtn->click();
+    ASSERT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("anders.bmp"))));
+    EXPECT_EQ(list->Items(), QStringList({QStringLiteral("mitte.bmp"), QStringLiteral("neu.bmp")}));
+    EXPECT_EQ(list->FileName(), QStringLiteral("mitte.bmp"));
 }
 
 struct SaveFailureCase {

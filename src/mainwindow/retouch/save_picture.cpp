@@ -1,8 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/write_failure_text.h"
+#include "platform/vcl/file_lists.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/save_dialog.h"
 #include "platform/zelbrix/picture_save.h"
@@ -24,6 +26,11 @@ QString saveFailureText(const zelbrix::SaveResult& result)
     return {};
 }
 
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 // Saves the current picture under a name and in a format chosen in the save dialog. The library
@@ -38,9 +45,14 @@ void TMainForm::SaveBtnClick(QObject*)
     const QString name = SaveFileName(dialog->FileName, dialog->FilterIndex);
     const zelbrix::SaveResult saved = zelbrix::savePicture(Dib, QFile::encodeName(name).constData(),
                                                            SaveFormatCode(dialog->FilterIndex), Handle());
-    if (!saved.saved())
+    if (!saved.saved()) {
         vcl::MessageBox(this,
                         QStringLiteral("Die Datei konnte nicht gespeichert werden!\n\"%1\"\n%2")
                             .arg(QDir::toNativeSeparators(name), saveFailureText(saved)),
                         QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::None);
+        return;
+    }
+    // The picture list shows the new file when it shows the folder saved into.
+    if (sameFolder(QFileInfo(name).absolutePath(), FileListBox1->Directory()))
+        FileListBox1->Update();
 }
