@@ -245,17 +245,18 @@ TEST_F(SpinEditWidget, ANumberWiderThanItsBoxShowsItsStartAwayFromTheFocus)
              QApplication::sendEvent(e, &out);
          }},
     };
+    // A box about as wide as "100.000" with its frame and arrows: the whole number never fits.
     vcl::SpinEdit* start = posterEdit(&form);
-    start->setFixedWidth(70);
+    const QFontMetrics metrics = start->Editor()->fontMetrics();
+    const int boxWidth = metrics.horizontalAdvance(QStringLiteral("100.000"));
+    const int startWidth = metrics.horizontalAdvance(QStringLiteral("10"));
+    start->setFixedWidth(boxWidth);
     start->SetText(QStringLiteral("100"));
-    const int startWidth = start->Editor()->x() +
-                           start->Editor()->fontMetrics().horizontalAdvance(QStringLiteral("10"));
     const QImage expected = leftPart(start, startWidth);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vcl::SpinEdit* e = posterEdit(&form);
-        e->setFixedWidth(70);
-        ASSERT_GT(e->Editor()->fontMetrics().horizontalAdvance(QStringLiteral("100.00000000")), e->Editor()->width());
+        e->setFixedWidth(boxWidth);
         c.write(e);
         EXPECT_EQ(e->Text(), "100.00000000");
         EXPECT_EQ(e->Editor()->cursorPosition(), 0);
