@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
@@ -57,13 +58,32 @@ inline void FillDisk(const std::string& folder)
         ::close(fd);
 }
 
+// The threads of this process.
+inline int ThreadCount()
+{
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(tasks))
+        count += entry->d_name[0] != '.';
+    ::closedir(tasks);
+    return count;
+}
+
 // Runs `piece` in the child process, on `disk` at `folder`, as `user`. A test skips when the
 // result did not run.
 inline PieceResult RunOnDisk(const std::string& folder, Disk disk, User user, const std::function<std::string()>& piece)
 {
-    // A fork has none of the pool's threads, so the pool must have none either: waiting for it
-    // ends its threads, and the child's pool starts its own.
+    // The child is a fork, which must be made while no other thread runs: one that holds a lock
+    // (of the allocator, say) would hold it in the child for ever. Waiting for the thread pool
+    // ends its threads; they may take a moment to be gone.
     QThreadPool::globalInstance()->waitForDone();
+    for (int wait = 0; ThreadCount() > 1; ++wait) {
+        if (wait == 1000)
+            return {false, "other threads run; a fork could inherit their locks"};
+        ::usleep(10000);
+    }
     int channel[2];
     if (::pipe(channel) != 0)
         return {false, "no pipe"};
