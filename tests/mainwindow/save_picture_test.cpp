@@ -3,11 +3,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "main_form_fixture.h"
+#include "platform/vcl/file_lists.h"
 #include "platform/vcl/save_dialog.h"
 #include "platform/zelbrix/dib_store.h"
 #include "platform/zelbrix/zelbrix.h"
+#include "support/private_disk.h"
+#include "support/qstring_print.h"
+#include "support/scoped_current_folder.h"
 
 namespace {
 
@@ -133,7 +138,7 @@ TEST_F(SavePictureTest, FailedSaveIsReportedAndChangesNothing)
     answer(path("ordner.bmp"), 1);
     form->SaveBtn->click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Die Datei konnte nicht gespeichert werden!"));
+    EXPECT_EQ(boxes[0].text.section(u'\n', 0, 0), QStringLiteral("Die Datei konnte nicht gespeichert werden!"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Fehler"));
     EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::Ok);
     EXPECT_TRUE(QFileInfo(path("ordner.bmp")).isDir());
@@ -145,7 +150,89 @@ TEST_F(SavePictureTest, FailedSaveIsReportedAndChangesNothing)
     answer(path("fehlt/bild"), 3);
     form->SaveBtn->click();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, QStringLiteral("Die Datei konnte nicht gespeichert werden!"));
+    EXPECT_EQ(boxes[1].text.section(u'\n', 0, 0), QStringLiteral("Die Datei konnte nicht gespeichert werden!"));
 }
+
+// A save into the folder the picture list shows appears there at once, and the file the user
+// selected stays selected; a save elsewhere leaves the list as it was.
+TEST_F(SavePictureTest, TheListShowingTheFolderShowsTheSavedPicture)
+{
+    const testsupport::ScopedCurrentFolder current;
+    QFile chosen(path("mitte.bmp"));
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.close();
+    ASSERT_TRUE(form->DirectoryListBox1->SetDirectory(folder.path()));
+    vcl::FileListBox* list = form->FileListBox1;
+    list->SetItemIndex(int(list->Items().indexOf(QStringLiteral("mitte.bmp"))));
+
+    answer(path("neu"), 1);
+    form->SaveBtn->click();
+    ASSERT_TRUE(boxes.empty());
+    EXPECT_EQ(list->Items(), QStringList({QStringLiteral("mitte.bmp"), QStringLiteral("neu.bmp")}));
+    EXPECT_EQ(list->FileName(), QStringLiteral("mitte.bmp"));
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    answer(elsewhere.filePath(QStringLiteral("anders")), 1);
+    form->SaveBtn->click();
+    ASSERT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("anders.bmp"))));
+    EXPECT_EQ(list->Items(), QStringList({QStringLiteral("mitte.bmp"), QStringLiteral("neu.bmp")}));
+    EXPECT_EQ(list->FileName(), QStringLiteral("mitte.bmp"));
+}
+
+struct SaveFailureCase {
+    const char* name;
+    testsupport::Disk disk;
+    testsupport::User user;
+    void (*prepare)(const QString& disk);
+    const char* target; // beneath the disk
+    const char* reason; // the message's last line
+};
+
+void PrintTo(const SaveFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SaveFailureMessage : public SavePictureTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// The message names the file and says why it could not be saved; the first line stays as it was.
+// Each case saves in a child process, on its own disk at "platte".
+TEST_P(SaveFailureMessage, NamesTheFileAndSaysWhy)
+{
+    const SaveFailureCase& c = GetParam();
+    const QString disk = QString::fromStdString(testsupport::MakeDiskFolder(folder.path().toStdString()));
+    ASSERT_FALSE(disk.isEmpty());
+    c.prepare(disk);
+    const QString target = disk + u'/' + QLatin1String(c.target);
+    const auto result = testsupport::RunOnDisk(disk.toStdString(), c.disk, c.user, [&] {
+        answer(target, 1);
+        form->SaveBtn->click();
+        return boxes.size() == 1 ? boxes[0].text.toStdString() : std::to_string(boxes.size()) + " boxes";
+    });
+    if (!result.ran)
+        GTEST_SKIP() << result.text;
+    EXPECT_EQ(QString::fromStdString(result.text),
+              QStringLiteral("Die Datei konnte nicht gespeichert werden!\n\"%1\"\n%2")
+                  .arg(target, QString::fromUtf8(c.reason)));
+}
+
+void nothingPrepared(const QString&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailureMessage,
+    ::testing::Values(SaveFailureCase{"ReadOnlyDisk", testsupport::Disk::ReadOnly, testsupport::User::Root,
+                                      nothingPrepared, "bild.bmp", "Der Datenträger ist schreibgeschützt."},
+                      SaveFailureCase{"FullDisk", testsupport::Disk::Full, testsupport::User::Root, nothingPrepared,
+                                      "bild.bmp", "Auf dem Datenträger ist kein Platz mehr frei."},
+                      SaveFailureCase{"ForeignFolder", testsupport::Disk::AsItIs, testsupport::User::Ordinary,
+                                      [](const QString& d) { ASSERT_EQ(::chmod(d.toUtf8().constData(), 0755), 0); },
+                                      "bild.bmp", "Es fehlt die Berechtigung, dort zu schreiben."},
+                      SaveFailureCase{"FolderUnderTheName", testsupport::Disk::AsItIs, testsupport::User::Root,
+                                      [](const QString& d) { ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("bild.bmp"))); },
+                                      "bild.bmp", "An dieser Stelle steht ein Ordner."},
+                      SaveFailureCase{"MissingFolder", testsupport::Disk::AsItIs, testsupport::User::Root,
+                                      nothingPrepared, "fehlt/bild.bmp", "Den Ordner gibt es nicht."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/poster/poster_form_reads.h"
+#include "mainwindow/write_failure_text.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/message_box.h"
 
@@ -64,7 +65,15 @@ void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterErro
     if (p.Printing())
         p.Abort();
     bar->setValue(0);
-    vcl::MessageBox(&form, error.message(), QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+    QString text = error.message();
+    if (const files::WriteResult file = error.fileFailure(); !file.written()) {
+        text += u'\n' + writeFailureText(file);
+        // The PDF file printer's folder is the one setting that mends every such failure.
+        if (p.IsPdfFilePrinter())
+            text += QStringLiteral("\nEinen anderen Ordner für die PDF-Dateien können Sie auf der Seite "
+                                   "\"Einstellungen\" unter \"Drucker Einrichten\" wählen.");
+    }
+    vcl::MessageBox(&form, text, QString(), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
 }
 
 void ReportPrintedFile(TMainForm& form)

@@ -44,7 +44,7 @@ std::optional<Size> printablePageForRun(TMainForm& form);
 
 // Ends a run that failed: the job, when it is still open, is aborted (its pages are discarded,
 // no half result comes out of the printer), the run's bar goes back to 0, and the printer's
-// message is shown.
+// message is shown, with why its file could not be written when that was the failure.
 void FailPrintRun(TMainForm& form, QProgressBar* bar, const printer::PrinterError& error);
 
 // Ends a run whose job went through: the PDF file printer tells which file it wrote, as it

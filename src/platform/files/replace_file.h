@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "platform/files/replacing_file.h"
+#include "platform/files/write_failure.h"
 
 namespace files {
 
-// False, with nothing changed, when the file cannot be written whole, when something other
+// Why not, with nothing changed, when the file cannot be written whole, when something other
 // than a regular file (a folder, a FIFO, a device) stands in the target's place, or when the
 // file there may not be written. The new file gets the old one's permissions, or those of a
 // freshly created file.
-bool writeFileReplacing(const char* path, std::span<const std::uint8_t> data, Durability durability);
+WriteResult writeFileReplacing(const char* path, std::span<const std::uint8_t> data, Durability durability);
 // The same for a text's bytes.
-bool writeFileReplacing(const char* path, std::string_view text, Durability durability);
+WriteResult writeFileReplacing(const char* path, std::string_view text, Durability durability);
 
 } // namespace files

@@ -25,7 +25,8 @@ enum class Durability {
 class ReplacingFile {
 public:
     // Creates the temporary file, `prefix` and random letters, with `mode` in the open folder
-    // `folder` (which may be opened for lookups only, and must outlive this object).
+    // `folder` (which may be opened for lookups only, and must outlive this object). When it is
+    // not open, errno tells why.
     ReplacingFile(int folder, std::string name, const std::string& prefix, mode_t mode);
     // Removes the temporary file unless it has taken the name.
     ~ReplacingFile();
@@ -35,7 +36,8 @@ public:
     bool isOpen() const { return fd_.valid(); }
     int fd() const { return fd_.get(); }
     // Closes the file and renames it over the name, flushed as `durability` says. False when a
-    // flush, the close or the rename fails; a failed flush of the folder comes after the rename.
+    // flush, the close or the rename fails, with errno telling why; a failed flush of the folder
+    // comes after the rename.
     bool commit(Durability durability);
 
 private:

@@ -13,6 +13,8 @@ bool writeAll(int fd, const void* data, std::size_t size)
         const ssize_t n = ::write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC; // the file takes no more bytes
         if (n <= 0)
             return false;
         done += std::size_t(n);

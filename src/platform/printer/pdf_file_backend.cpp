@@ -1,9 +1,10 @@
 #include "platform/printer/pdf_file_backend.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QPrinter>
 
+#include "platform/files/make_folders.h"
 #include "platform/printer/pdf_file_name.h"
 #include "platform/printer/qt_printers.h"
 
@@ -27,15 +28,20 @@ RasterPageSetup PdfFileBackend::geometry() const
 
 void PdfFileBackend::beginDoc(const QString& title)
 {
-    if (!QDir().mkpath(folder_))
-        throw PrinterError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder_));
+    const files::WriteResult folder = files::makeFolders(QFile::encodeName(folder_).constData());
+    if (!folder.written())
+        throw PrinterError(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder_), folder);
     outputFile_ = fileName_.isEmpty() ? PdfFileName(folder_, title) : NamedPdfFileName(folder_, fileName_);
     printer_->setDocName(title);
     title_ = title;
-    file_ = std::make_unique<QSaveFile>(outputFile_);
-    if (!file_->open(QIODevice::WriteOnly)) {
+    file_ = std::make_unique<PdfOutputFile>(outputFile_);
+    if (!file_->isOpen()) {
+        const files::WriteResult failure = file_->failure();
         file_.reset();
-        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.\n"
+                                          "Die Datei \"%1\" kann nicht angelegt werden.")
+                               .arg(outputFile_),
+                           failure);
     }
     document_.emplace(*file_);
     page_.emplace(*document_, geometry(), printer_->pageLayout().fullRectPoints().size());
@@ -46,16 +52,21 @@ void PdfFileBackend::newPage()
     page_->finishPage();
     // The job stays open for its abort, which removes what was written.
     if (document_->failed())
-        throw PrinterError(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(outputFile_));
+        throw PrinterError(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(outputFile_),
+                           file_->failure());
 }
 
 void PdfFileBackend::endDoc()
 {
     page_->finishJob();
-    const bool written = document_->finish(title_, QCoreApplication::applicationName()) && file_->commit();
+    const bool finished = document_->finish(title_, QCoreApplication::applicationName());
+    const files::WriteResult written = finished ? file_->commit() : file_->failure();
     close();
-    if (!written)
-        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+    if (!finished || !written.written())
+        throw PrinterError(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.\n"
+                                          "Die Datei \"%1\" konnte nicht geschrieben werden.")
+                               .arg(outputFile_),
+                           written);
 }
 
 void PdfFileBackend::abort()
@@ -65,7 +76,7 @@ void PdfFileBackend::abort()
     close();
 }
 
-// A save file destroyed without commit removes what it wrote.
+// A file destroyed before it was put in place removes what it wrote.
 void PdfFileBackend::close()
 {
     page_.reset();

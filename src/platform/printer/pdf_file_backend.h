@@ -5,11 +5,11 @@
 // stays: it holds the paper, margins and resolution that the set-up dialog edits. The file is
 // written under a temporary name and renamed when the job ends well, so an aborted or failed job
 // leaves nothing under the final name, neither a broken file nor half of one.
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 
 #include "platform/printer/pdf_document.h"
+#include "platform/printer/pdf_output_file.h"
 #include "platform/printer/pdf_page_device.h"
 #include "platform/printer/printer_backend.h"
 
@@ -42,7 +42,7 @@ private:
     QString fileName_;
     QString outputFile_;
     QString title_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<PdfOutputFile> file_;
     std::optional<PdfDocument> document_;
     std::optional<PdfPageDevice> page_;
 };

@@ -28,8 +28,8 @@ void DeleteGlobalPrinter()
 
 } // namespace
 
-PrinterError::PrinterError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message)
+PrinterError::PrinterError(const QString& message, files::WriteResult fileFailure)
+    : std::runtime_error(message.toStdString()), message_(message), fileFailure_(fileFailure)
 {
 }
 

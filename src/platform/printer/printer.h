@@ -3,7 +3,7 @@
 // page size, a job of pages and a canvas over the printer's device context. Three backends sit
 // behind it: a CUPS queue (through QPrinter), the PDF file printer (a writer of our own over a
 // QPrinter's page set-up) and raster pages kept in memory (for tests). Errors are thrown as
-// PrinterError with a German message.
+// PrinterError with a German message; a file that could not be written adds why.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/files/write_failure.h"
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/rtl/scoped_setting.h"
@@ -22,11 +23,15 @@ namespace printer {
 
 class PrinterError : public std::runtime_error {
 public:
-    explicit PrinterError(const QString& message);
+    // `fileFailure`: why the job's file (or its folder), which the message names, could not be
+    // written; the window that shows the message puts it in words.
+    explicit PrinterError(const QString& message, files::WriteResult fileFailure = {});
     QString message() const { return message_; }
+    files::WriteResult fileFailure() const { return fileFailure_; }
 
 private:
     QString message_;
+    files::WriteResult fileFailure_;
 };
 
 // The geometry of a raster page printer, in device pixels and dots per inch. The printable area

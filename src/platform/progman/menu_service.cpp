@@ -28,7 +28,8 @@ bool WriteFile(const QString& folder, const QString& name, const QString& conten
     const QByteArray bytes = content.toUtf8();
     return files::writeFileReplacing(QFile::encodeName(folder + u'/' + name).constData(),
                                      std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                     files::Durability::Synced);
+                                     files::Durability::Synced)
+        .written();
 }
 
 QString Category(const QString& groupId)

@@ -95,7 +95,7 @@ WriteResult WriteKey(const QString& key, const Values& values)
     SetValues(expected.sections, key, values);
     if (written.sections != expected.sections)
         return {WriteStatus::Unstorable};
-    if (!files::writeFileReplacing(QFile::encodeName(path).constData(), text, files::Durability::Synced))
+    if (!files::writeFileReplacing(QFile::encodeName(path).constData(), text, files::Durability::Synced).written())
         return {WriteStatus::NotWritten};
     return {WriteStatus::Written};
 }

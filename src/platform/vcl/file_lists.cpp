@@ -345,16 +345,21 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
 void FileListBox::SetDirectory(const QString& path)
 {
     directory_ = cleanFolder(path);
-    Update();
+    fill(QString());
 }
 
 void FileListBox::SetMask(const QString& mask)
 {
     mask_ = mask.isEmpty() ? QStringLiteral("*.*") : mask;
-    Update();
+    fill(QString());
 }
 
 void FileListBox::Update()
+{
+    fill(FileName());
+}
+
+void FileListBox::fill(const QString& selected)
 {
     QStringList names;
     const QStringList files = QDir(directory_).entryList(QDir::Files);
@@ -364,7 +369,7 @@ void FileListBox::Update()
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return compareNames(a, b) < 0; });
     clear();
     addItems(names);
-    setCurrentRow(-1);
+    setCurrentRow(selected.isEmpty() ? -1 : int(names.indexOf(selected)));
 }
 
 int FileListBox::ItemIndex() const

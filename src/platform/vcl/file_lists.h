@@ -89,7 +89,8 @@ public:
     void SetDirectory(const QString& path);
     QString Mask() const { return mask_; }
     void SetMask(const QString& mask);
-    // Lists the folder again.
+    // Lists the folder again; the selected file stays selected while it is there. A new folder
+    // or mask is listed with nothing selected.
     void Update();
 
     // -1 when nothing is selected.
@@ -110,6 +111,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void fill(const QString& selected);
+
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
 };

@@ -41,7 +41,16 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Change(); });
-    lineEdit()->setText(FormatValue(0.0, min_, max_, decimals_, QLocale().decimalPoint().at(0)));
+    writeText(FormatValue(0.0, min_, max_, decimals_, QLocale().decimalPoint().at(0)));
+}
+
+// A text wider than the box would show its end, where the cursor goes; away from the focus it
+// shows its start, so that "100,00000000" does not read "00,00000000".
+void SpinEdit::writeText(const QString& text)
+{
+    lineEdit()->setText(text);
+    if (!hasFocus())
+        lineEdit()->setCursorPosition(0);
 }
 
 void SpinEdit::SetRange(double min, double max)
@@ -85,7 +94,7 @@ void SpinEdit::SetValue(double v)
 {
     const QString text = FormatValue(v, min_, max_, decimals_, QLocale().decimalPoint().at(0));
     if (text != Text())
-        lineEdit()->setText(text);
+        writeText(text);
 }
 
 QString SpinEdit::Text() const
@@ -96,7 +105,7 @@ QString SpinEdit::Text() const
 void SpinEdit::SetText(const QString& text)
 {
     if (text != Text())
-        lineEdit()->setText(text);
+        writeText(text);
 }
 
 QLineEdit* SpinEdit::Editor() const
@@ -137,6 +146,7 @@ void SpinEdit::focusOutEvent(QFocusEvent* event)
     const double v = Value();
     if (!readNumber(Text(), decimals_, typed) || typed != v)
         SetValue(v);
+    lineEdit()->setCursorPosition(0);
 }
 
 } // namespace vcl

@@ -4,7 +4,8 @@
 // what it writes is clamped and shown in fixed notation with Decimals decimals, and Change is
 // raised only when the shown text changes. Typing raises Change for every change of the text.
 // With 0 decimals the edit holds whole numbers: a write shows the nearest whole number (halves to
-// the even neighbour) and a text that is no whole number reads as the minimum.
+// the even neighbour) and a text that is no whole number reads as the minimum. Away from the
+// focus the edit shows the start of its text.
 #include <QAbstractSpinBox>
 #include <QString>
 
@@ -52,6 +53,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void writeText(const QString& text);
+
     double min_ = 0.0;
     double max_ = 100.0;
     double increment_ = 1.0;

@@ -6,6 +6,7 @@
 #include "platform/zelbrix/codec.h"
 #include "platform/zelbrix/decode_file.h"
 #include "platform/zelbrix/picture_info.h"
+#include "platform/zelbrix/picture_save.h"
 #include "platform/zelbrix/window_progress.h"
 #include "platform/zelbrix/zelbrix.h"
 
@@ -26,23 +27,33 @@ int OpenDib(TDib& out, const char* fileName, int, gdi::HWND window)
 
 int SaveDib(TDib dib, const char* fileName, int formatCode, gdi::HWND window)
 {
-    const auto formats = zelbrix::saveFormats();
+    return zelbrix::savePicture(dib, fileName, formatCode, window).saved() ? 1 : 0;
+}
+
+namespace zelbrix {
+
+SaveResult savePicture(TDib dib, const char* fileName, int formatCode, gdi::HWND window)
+{
+    const auto formats = saveFormats();
     const int position = formatCode - 3;
     if (!fileName || position < 0 || position >= int(formats.size()) || !formats[position].write)
-        return 0;
-    if (!zelbrix::pictureInfo(dib))
-        return 0;
-    zelbrix::WindowProgress progress(window);
+        return {SaveFailure::Unwritable, {}};
+    if (!pictureInfo(dib))
+        return {SaveFailure::Unwritable, {}};
+    WindowProgress progress(window);
     progress.report(0);
     std::vector<std::uint8_t> bytes;
     try {
         if (!formats[position].write(dib, bytes, [&progress](int percent) { progress.report(percent); }))
-            return 0;
+            return {SaveFailure::Unwritable, {}};
     } catch (const std::bad_alloc&) {
-        return 0;
+        return {SaveFailure::NoMemory, {}};
     }
-    if (!files::writeFileReplacing(fileName, bytes, files::Durability::Synced))
-        return 0;
+    const files::WriteResult written = files::writeFileReplacing(fileName, bytes, files::Durability::Synced);
+    if (!written.written())
+        return {SaveFailure::File, written};
     progress.report(100);
-    return 1;
+    return {};
 }
+
+} // namespace zelbrix

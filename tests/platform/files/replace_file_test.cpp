@@ -27,7 +27,7 @@ std::span<const std::uint8_t> bytesOf(const std::string& text)
 // all ask for a synced file.
 bool replaceWith(const std::string& path, const std::string& text)
 {
-    return files::writeFileReplacing(path.c_str(), bytesOf(text), files::Durability::Synced);
+    return files::writeFileReplacing(path.c_str(), bytesOf(text), files::Durability::Synced).written();
 }
 
 std::string readText(const std::string& path)
@@ -203,7 +203,7 @@ TEST_P(ReplacingDurability, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
     std::vector<testsupport::FsyncCall> calls;
     {
         const testsupport::FsyncLog log(path);
-        written = files::writeFileReplacing(path.c_str(), bytesOf("neu"), GetParam().durability);
+        written = files::writeFileReplacing(path.c_str(), bytesOf("neu"), GetParam().durability).written();
         calls = log.calls();
     }
     ASSERT_TRUE(written);

@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/gdi/gdi.h"
 #include "platform/printer/print_fixture.h"
 #include "platform/printer/printer.h"
 #include "platform/printer/test_page.h"
+#include "support/private_disk.h"
 #include "support/qstring_print.h"
 #include "support/scoped_environment.h"
+#include "support/write_failure_name.h"
 
 namespace {
 
@@ -175,5 +178,102 @@ TEST_F(PdfFilePrinter, AFolderThatCannotBeMadeIsAnErrorAndNoJob)
     EXPECT_THROW(p.BeginDoc(), printer::PrinterError);
     EXPECT_FALSE(p.Printing());
 }
+
+// A job whose file cannot be written names the file, or the folder that cannot be made, and
+// carries why, for the window's message; nothing is left in the folder. Each case prints in a
+// child process, on its own disk at "platte".
+struct JobFailureCase {
+    const char* name;
+    testsupport::Disk disk;
+    testsupport::User user;
+    void (*prepare)(const QString& disk);
+    const char* folder; // the printer's folder, beneath the disk
+    const char* named;  // "Datei", "Ordner": what the message names
+    files::WriteFailure expected;
+};
+
+void PrintTo(const JobFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PdfJobFailure : public PdfFilePrinter, public ::testing::WithParamInterface<JobFailureCase> {};
+
+// Three pages of scattered pixels each, far more than a full disk takes.
+void PrintScatteredPages(TPrinter& p)
+{
+    std::uint32_t seed = 11;
+    p.BeginDoc();
+    for (int page = 0; page < 3; ++page) {
+        if (page > 0)
+            p.NewPage();
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            p.Canvas().SetPixel(int(seed % 2400), int(seed / 2400 % 3400), gdi::RGB(0, 0, 0));
+        }
+    }
+    p.EndDoc();
+}
+
+TEST_P(PdfJobFailure, NamesTheFileOrFolderAndSaysWhy)
+{
+    const JobFailureCase& c = GetParam();
+    const QString disk = QString::fromStdString(testsupport::MakeDiskFolder(home.path().toStdString()));
+    ASSERT_FALSE(disk.isEmpty());
+    c.prepare(disk);
+    const QString folder = disk + u'/' + QLatin1String(c.folder);
+    const auto result = testsupport::RunOnDisk(disk.toStdString(), c.disk, c.user, [&] {
+        TPrinter p;
+        p.UsePdfFile(folder);
+        p.Title = QStringLiteral("Poster");
+        std::string outcome = "no error";
+        try {
+            PrintScatteredPages(p);
+        } catch (const printer::PrinterError& e) {
+            p.Abort(); // as the print runs do
+            outcome = e.message().toStdString() + '|' + testsupport::WriteFailureName(e.fileFailure().failure);
+        }
+        const QStringList left = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot);
+        return outcome + '|' + left.join(u' ').toStdString();
+    });
+    if (!result.ran)
+        GTEST_SKIP() << result.text;
+    const QStringList parts = QString::fromStdString(result.text).split(u'|');
+    ASSERT_EQ(parts.size(), 3) << result.text;
+    const QString named = QLatin1String(c.named) == QLatin1String("Datei")
+                              ? QStringLiteral("Die Datei \"%1/Poster.pdf\"").arg(folder)
+                              : QStringLiteral("Der Ordner \"%1\"").arg(folder);
+    EXPECT_TRUE(parts[0].contains(named)) << parts[0].toStdString();
+    EXPECT_EQ(parts[1].toStdString(), testsupport::WriteFailureName(c.expected));
+    QStringList before;
+    if (QLatin1String(c.folder).contains(u'/'))
+        before << QString::fromLatin1(c.folder).section(u'/', 0, 0);
+    if (c.disk == testsupport::Disk::Full)
+        before << QStringLiteral("voll");
+    EXPECT_EQ(parts[2], before.join(u' ')) << "nothing of the job is left";
+}
+
+void nothingPrepared(const QString&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfJobFailure,
+    ::testing::Values(JobFailureCase{"ReadOnlyFolder", testsupport::Disk::ReadOnly, testsupport::User::Root,
+                                     nothingPrepared, ".", "Datei", files::WriteFailure::ReadOnly},
+                      JobFailureCase{"MissingFolderOnAReadOnlyDisk", testsupport::Disk::ReadOnly,
+                                     testsupport::User::Root, nothingPrepared, "PDF", "Ordner",
+                                     files::WriteFailure::ReadOnly},
+                      JobFailureCase{"FullDisk", testsupport::Disk::Full, testsupport::User::Root, nothingPrepared, ".",
+                                     "Datei", files::WriteFailure::NoSpace},
+                      JobFailureCase{"ForeignFolder", testsupport::Disk::AsItIs, testsupport::User::Ordinary,
+                                     [](const QString& d) { ASSERT_EQ(::chmod(d.toUtf8().constData(), 0755), 0); }, ".",
+                                     "Datei", files::WriteFailure::NoPermission},
+                      JobFailureCase{"FileWhereTheFolderShouldBe", testsupport::Disk::AsItIs, testsupport::User::Root,
+                                     [](const QString& d) {
+                                         QFile file(d + QStringLiteral("/PDF"));
+                                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                     },
+                                     "PDF/Poster", "Ordner", files::WriteFailure::NotAFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -211,6 +211,24 @@ TEST_F(FileListsTest, FileListKeysAndDoubleClick)
     EXPECT_EQ(files.FileName(), "C.jpg");
 }
 
+// Listing the folder again shows files that came and drops files that went; the selected file
+// stays selected while it is there.
+TEST_F(FileListsTest, UpdateListsAgainAndKeepsTheSelectedFileWhileItIsThere)
+{
+    QDir::setCurrent(root);
+    vcl::FileListBox files;
+    files.SetItemIndex(int(files.Items().indexOf("C.jpg")));
+    touch(root + "/B2.bmp");
+    files.Update();
+    EXPECT_EQ(files.Items(), QStringList({"a.BMP", "b.bmp", "B2.bmp", "C.jpg", "d.txt"}));
+    EXPECT_EQ(files.FileName(), "C.jpg");
+
+    ASSERT_TRUE(QFile::remove(root + "/C.jpg"));
+    files.Update();
+    EXPECT_EQ(files.Items(), QStringList({"a.BMP", "b.bmp", "B2.bmp", "d.txt"}));
+    EXPECT_EQ(files.ItemIndex(), -1);
+}
+
 TEST_F(FileListsTest, FolderThatCannotBeOpenedChangesNothing)
 {
     QDir::setCurrent(root);

@@ -1,12 +1,13 @@
-#include "platform/vcl/spin_edit.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <gtest/gtest.h>
 
+#include "platform/vcl/spin_edit.h"
 #include "support/case_names.h"
 
 namespace {
@@ -216,6 +217,51 @@ TEST_F(SpinEditWidget, WholeNumberEditRoundsHalvesToEven)
     e.SetValue(101.5);
     EXPECT_EQ(e.Text(), "102");
     EXPECT_EQ(changes, 1);
+}
+
+// The pixels of the edit's left part, where the start of its text stands.
+QImage leftPart(vcl::SpinEdit* e, int width)
+{
+    return e->grab().toImage().copy(0, 0, width, e->height());
+}
+
+// A number wider than its box shows its start, not its end, while the box has no focus: after the
+// program writes it and after the focus leaves the box. The start reads as in a box whose whole
+// text is that start.
+TEST_F(SpinEditWidget, ANumberWiderThanItsBoxShowsItsStartAwayFromTheFocus)
+{
+    struct Case {
+        const char* name;
+        void (*write)(vcl::SpinEdit* e);
+    };
+    const Case cases[] = {
+        {"value written", [](vcl::SpinEdit* e) { e->SetValue(100.0); }},
+        {"text written", [](vcl::SpinEdit* e) { e->SetText(QStringLiteral("100.00000000")); }},
+        {"focus left after typing at the end",
+         [](vcl::SpinEdit* e) {
+             e->Editor()->setText(QStringLiteral("100.00000000"));
+             e->Editor()->end(false);
+             QFocusEvent out(QEvent::FocusOut);
+             QApplication::sendEvent(e, &out);
+         }},
+    };
+    // A box about as wide as "100.000" with its frame and arrows: the whole number never fits.
+    vcl::SpinEdit* start = posterEdit(&form);
+    const QFontMetrics metrics = start->Editor()->fontMetrics();
+    const int boxWidth = metrics.horizontalAdvance(QStringLiteral("100.000"));
+    const int startWidth = metrics.horizontalAdvance(QStringLiteral("10"));
+    start->setFixedWidth(boxWidth);
+    start->SetText(QStringLiteral("100"));
+    const QImage expected = leftPart(start, startWidth);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vcl::SpinEdit* e = posterEdit(&form);
+        e->setFixedWidth(boxWidth);
+        c.write(e);
+        EXPECT_EQ(e->Text(), "100.00000000");
+        EXPECT_EQ(e->Editor()->cursorPosition(), 0);
+        EXPECT_TRUE(leftPart(e, startWidth) == expected) << "the start of the number is out of sight";
+    }
 }
 
 } // namespace
