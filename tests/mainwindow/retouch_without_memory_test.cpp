@@ -52,7 +52,8 @@ struct Case {
     ReductionChoices reduction;
     const char* message;
     bool titleCaption; // the application's title, not "Fehler"
-    // The filter's raise stays when only the filter cannot run: its own allocation is the case.
+    // Only the first allocation runs out: a raise the filter has made stays 24 bits even when
+    // the filter itself then cannot run, so later allocations do not leave the picture as it was.
     bool firstOnly = false;
 };
 
