@@ -26,7 +26,7 @@ void reduce(benchmark::State& state, ReductionChoices choices)
 {
     const TDib& source = photo();
     for (auto _ : state) {
-        TDib reduced = ReduceDepth(source, 8, choices, ignore);
+        TDib reduced = ReduceDepth(source, 8, choices, ignore).picture;
         if (reduced.MemHandle == 0)
             state.SkipWithError("reduction failed");
         deldib(reduced);
@@ -97,7 +97,7 @@ void BM_ReduceFloydSteinbergOptimisedAgainstImageMagick(benchmark::State& state)
     anchor::compare(
         state,
         [&] {
-            TDib reduced = ReduceDepth(source, 8, {ReductionMethod::FloydSteinberg, true, false}, ignore);
+            TDib reduced = ReduceDepth(source, 8, {ReductionMethod::FloydSteinberg, true, false}, ignore).picture;
             deldib(reduced);
         },
         {anchor::kConvert, in, "-colors", "256", out}, {anchor::kConvert, in, out},

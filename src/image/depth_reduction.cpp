@@ -72,21 +72,20 @@ bool fillPixels(TDib source, TDib out, int target, ReductionMethod method, const
 
 } // namespace
 
-TDib ReduceDepth(TDib source, int target, const ReductionChoices& choices, const zelbrix::Progress& progress)
+Reduction ReduceDepth(TDib source, int target, const ReductionChoices& choices, const zelbrix::Progress& progress)
 {
-    TDib out{};
-    const int width = DibWidth(source);
-    const int height = DibHeight(source);
     if (!isReduction(DibBitCount(source), target))
-        return out;
-    newdib(out, width, height, target, nullptr, 0);
+        return {ReductionStatus::NotAReduction};
+    TDib out{};
+    newdib(out, DibWidth(source), DibHeight(source), target, nullptr, 0);
     if (out.MemHandle == 0)
-        return out;
-    // A 1-bit result keeps the library's palette, black at 0 and white at 1.
+        return {ReductionStatus::NoMemory};
+    // A 1-bit result keeps the library's palette, black at 0 and white at 1. The palette and the
+    // pixel rules fail only when a handle or a working table cannot be made.
     if ((target != 1 && !writePalette(source, out, target, choices, progress)) ||
         !fillPixels(source, out, target, choices.method, progress)) {
         deldib(out);
-        return TDib{};
+        return {ReductionStatus::NoMemory};
     }
-    return out;
+    return {ReductionStatus::Reduced, out};
 }

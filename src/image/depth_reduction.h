@@ -11,12 +11,22 @@ struct ReductionChoices {
     bool windowsColours;   // 8 bits, optimised: the twenty Windows colours stay at 0-9, 246-255
 };
 
-// A new picture of the same size at depth `target`, or a record without a picture (MemHandle 0)
-// when the pair of depths is not one of the six above or the library, a palette or a working
-// table cannot be made. `progress` gets the percentages of every loop that runs.
+enum class ReductionStatus {
+    Reduced,
+    NotAReduction, // the pair of depths is not one of the six above
+    NoMemory,      // the library, a palette or a working table could not be made
+};
+
+struct Reduction {
+    ReductionStatus status = ReductionStatus::NotAReduction;
+    TDib picture{}; // holds a picture (MemHandle nonzero) only when Reduced
+};
+
+// A new picture of the same size at depth `target`, or why there is none; whatever else it made
+// is freed. `progress` gets the percentages of every loop that runs.
 //
 // 1 bit keeps the library's black and white: by threshold for the nearest colour, by error
 // diffusion otherwise. 4 bits: the 16 most frequent colours or StdPalette16; ordered dither
 // takes the nearest entry. 8 bits: the most frequent colours (236 between the Windows colours,
 // or 256), or HalftonePalette with OrderedDitherIndex for the ordered dither.
-TDib ReduceDepth(TDib source, int target, const ReductionChoices& choices, const zelbrix::Progress& progress);
+Reduction ReduceDepth(TDib source, int target, const ReductionChoices& choices, const zelbrix::Progress& progress);

@@ -319,7 +319,8 @@ public:
     void DepthUpTo(std::int32_t Target);
     // Bits 0-7, 8-15 and 16-23 of a packed colour.
     void getrgb24(std::uint32_t Colour, std::int32_t& First, std::int32_t& Second, std::int32_t& Third);
-    // Lowers Dib to 1, 4 or 8 bits through the reduction dialog.
+    // Lowers Dib to 1, 4 or 8 bits through the reduction dialog; says so when there is not
+    // memory enough, and Dib stays.
     void DepthDownTo(std::int32_t Target);
     void FTiefeBtnClick(QObject* Sender);
 

@@ -7,19 +7,21 @@
 
 namespace retouch {
 
-bool CropPicture(const TDib& picture, const Rect& rect, TDib& made, const zelbrix::Progress& progress,
-                 MakePicture make)
+Geometry CropPicture(const TDib& picture, const Rect& rect, TDib& made, const zelbrix::Progress& progress,
+                     MakePicture make)
 {
     // The window keeps the rectangle inside the picture; a rectangle that is not would make the
     // rows read memory beyond it, so it makes nothing.
     made = TDib{};
     const gdi::BITMAPINFOHEADER& h = picture.BitmapInfo->bmiHeader;
     if (rect.left < 0 || rect.top < 0 || rect.right > h.biWidth || rect.bottom > h.biHeight)
-        return false;
+        return Geometry::NotInPicture;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0 || !MakeLike(picture, width, height, make, made))
-        return false;
+    if (width <= 0 || height <= 0)
+        return Geometry::NotInPicture;
+    if (!MakeLike(picture, width, height, make, made))
+        return Geometry::NoMemory;
     packed::forDepth(h.biBitCount, [&]<int Bits>() {
         for (int y = 0; y < height; ++y) {
             progress(zelbrix::rowPercent(y, height));
@@ -35,7 +37,7 @@ bool CropPicture(const TDib& picture, const Rect& rect, TDib& made, const zelbri
             }
         }
     });
-    return true;
+    return Geometry::Made;
 }
 
 } // namespace retouch

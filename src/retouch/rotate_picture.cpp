@@ -55,13 +55,13 @@ template <>
 struct Mover<24> : ByteMover<3> {};
 
 // Clockwise: new (H - 1 - y, x) := old (x, y); counter-clockwise: new (y, W - 1 - x) := old (x, y).
-bool rotate(const TDib& picture, TDib& made, bool clockwise, const zelbrix::Progress& progress, MakePicture make)
+Geometry rotate(const TDib& picture, TDib& made, bool clockwise, const zelbrix::Progress& progress, MakePicture make)
 {
     const gdi::BITMAPINFOHEADER& h = picture.BitmapInfo->bmiHeader;
     const int W = h.biWidth;
     const int H = h.biHeight;
     if (!MakeLike(picture, H, W, make, made))
-        return false;
+        return Geometry::NoMemory;
     packed::forDepth(h.biBitCount, [&]<int Bits>() {
         const std::uint8_t* from[kTile];
         for (int y0 = 0; y0 < H; y0 += kTile) {
@@ -79,17 +79,17 @@ bool rotate(const TDib& picture, TDib& made, bool clockwise, const zelbrix::Prog
             }
         }
     });
-    return true;
+    return Geometry::Made;
 }
 
 } // namespace
 
-bool RotateLeft(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
+Geometry RotateLeft(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
 {
     return rotate(picture, made, false, progress, make);
 }
 
-bool RotateRight(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
+Geometry RotateRight(const TDib& picture, TDib& made, const zelbrix::Progress& progress, MakePicture make)
 {
     return rotate(picture, made, true, progress, make);
 }

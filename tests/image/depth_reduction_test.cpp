@@ -40,7 +40,7 @@ TEST_P(ThresholdToOneBit, MeanOrWeightedSum)
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
                 setpixel(source, x, y, 1);
-    TDib reduced = ReduceDepth(source, 1, kNearestStd, record);
+    TDib reduced = ReduceDepth(source, 1, kNearestStd, record).picture;
     ASSERT_NE(reduced.MemHandle, 0u);
     EXPECT_EQ(reduced.BitmapInfo->bmiHeader.biBitCount, 1);
     EXPECT_EQ(depth_test::logEntry(reduced, 0), (Rgb{0, 0, 0}));
@@ -69,7 +69,7 @@ TEST(ReduceDepth, NearestEntryAndOrderedDitherPixelForPixel)
         bool ordered;
     } cases[] = {{8, kNearestStd, false}, {4, kNearestStd, false}, {4, kDitherStd, false}, {8, kDitherStd, true}};
     for (const auto& c : cases) {
-        TDib reduced = ReduceDepth(source, c.target, c.choices, record);
+        TDib reduced = ReduceDepth(source, c.target, c.choices, record).picture;
         ASSERT_NE(reduced.MemHandle, 0u);
         EXPECT_EQ(reduced.BitmapInfo->bmiHeader.biBitCount, c.target);
         for (int k = 0; k < (1 << c.target); ++k)
@@ -94,7 +94,7 @@ TEST(ReduceDepth, EightBitSourceToFourBitsByNearestEntry)
     TDib source = depth_test::makePaletted(5, 2, 8, {{250, 5, 5}, {5, 5, 250}, {120, 120, 120}});
     setpixel(source, 1, 0, 1);
     setpixel(source, 4, 1, 2);
-    TDib reduced = ReduceDepth(source, 4, kNearestStd, record);
+    TDib reduced = ReduceDepth(source, 4, kNearestStd, record).picture;
     ASSERT_NE(reduced.MemHandle, 0u);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 5; ++x) {
@@ -116,7 +116,7 @@ TEST(ReduceDepth, ErrorDiffusionWhereChosenAndForOrderedDitherToOneBit)
         ReductionChoices choices;
     } cases[] = {{1, kErrorStd}, {1, kDitherStd}, {4, kErrorStd}, {8, kErrorStd}};
     for (const auto& c : cases) {
-        TDib reduced = ReduceDepth(source, c.target, c.choices, record);
+        TDib reduced = ReduceDepth(source, c.target, c.choices, record).picture;
         ASSERT_NE(reduced.MemHandle, 0u);
         TDib expected;
         newdib(expected, 11, 6, c.target, reduced.BitmapInfo, 1 << c.target);
@@ -145,7 +145,7 @@ TEST(ReduceDepth, ProgressOfEveryLoopThatRuns)
     };
     for (const auto& c : cases) {
         recorded.clear();
-        TDib reduced = ReduceDepth(source, c.target, c.choices, record);
+        TDib reduced = ReduceDepth(source, c.target, c.choices, record).picture;
         EXPECT_EQ(recorded, c.percents) << c.target;
         deldib(reduced);
     }
@@ -165,7 +165,7 @@ TEST(ReduceDepth, FreesWhatItMakesAndRefusesOtherPairs)
         for (ReductionMethod method :
              {ReductionMethod::NearestColour, ReductionMethod::OrderedDither, ReductionMethod::FloydSteinberg})
             for (bool optimised : {false, true}) {
-                TDib reduced = ReduceDepth(direct, target, {method, optimised, true}, record);
+                TDib reduced = ReduceDepth(direct, target, {method, optimised, true}, record).picture;
                 ASSERT_NE(reduced.MemHandle, 0u);
                 EXPECT_EQ(gdi::LiveObjectCount(), objects + 1);
                 EXPECT_EQ(zelbrix::LivePictureCount(), pictures + 1);
@@ -177,8 +177,9 @@ TEST(ReduceDepth, FreesWhatItMakesAndRefusesOtherPairs)
     } refused[] = {{&direct, 24}, {&eight, 8}, {&four, 4}, {&four, 8}, {&eight, 24}};
     for (const auto& c : refused) {
         recorded.clear();
-        const TDib out = ReduceDepth(*c.source, c.target, kErrorStd, record);
-        EXPECT_EQ(out.MemHandle, 0u);
+        const Reduction out = ReduceDepth(*c.source, c.target, kErrorStd, record);
+        EXPECT_EQ(out.status, ReductionStatus::NotAReduction);
+        EXPECT_EQ(out.picture.MemHandle, 0u);
         EXPECT_TRUE(recorded.empty());
     }
     EXPECT_EQ(gdi::LiveObjectCount(), objects);

@@ -201,7 +201,7 @@ TEST(PopularityPalette, WindowsColoursStayAroundTheCountedOnes)
     TDib picture = depth_test::makeDirect(7, 5, {33, 66, 99});
     setpixel(picture, 0, 0, 0x102030);
     const ReductionChoices choices{ReductionMethod::NearestColour, true, true};
-    TDib reduced = ReduceDepth(picture, 8, choices, ignore);
+    TDib reduced = ReduceDepth(picture, 8, choices, ignore).picture;
     ASSERT_NE(reduced.MemHandle, 0u);
     for (int k : {0, 1, 5, 9, 246, 250, 255})
         EXPECT_EQ(depth_test::logEntry(reduced, k), HalftonePalette[std::size_t(k)]) << "entry " << k;

@@ -111,13 +111,17 @@ TEST_F(ColourCountTest, FewerColoursGoThroughTheReductionDialog)
     EXPECT_EQ(paints, 2);
 }
 
-// When the raised picture cannot be made, the count of the unchanged depth is shown.
+// When the raised picture cannot be made, the user is told and the count of the unchanged depth
+// is shown.
 TEST_F(ColourCountTest, FailedRaiseShowsTheUnchangedCount)
 {
     usePicture(depth_test::makePaletted(20000, 20000, 8, {}));
     form->Tief->setText(QStringLiteral("?"));
+    AnswerMessageBoxes(vcl::IDOK);
     answer(3, true);
     form->FTiefeBtn->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Fehler: Nicht genügent Speicher für diese Aktion!"));
     EXPECT_EQ(DibBitCount(form->Dib), 8);
     EXPECT_EQ(form->Tief->text(), QStringLiteral("256"));
     expectNothingLeft();

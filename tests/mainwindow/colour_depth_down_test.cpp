@@ -192,4 +192,19 @@ TEST_F(ColourDepthTest, OptimisedReductionReportsItsLoopsOnTheLoadBar)
     expectNothingLeft();
 }
 
+// Only memory that runs out is reported: asked for a depth that is no reduction, the confirmed
+// dialog changes nothing and nothing is said.
+TEST_F(ColourDepthTest, ATargetThatIsNoReductionSaysNothing)
+{
+    usePicture(depth_test::makePaletted(4, 3, 8, {{1, 2, 3}}));
+    const TDib before = form->Dib;
+    AnswerMessageBoxes(vcl::IDOK);
+    vcl::SetModalResponder([](QDialog&) { return true; });
+    form->DepthDownTo(8);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->Dib.Bits, before.Bits);
+    EXPECT_EQ(DibBitCount(form->Dib), 8);
+    expectNothingLeft();
+}
+
 } // namespace

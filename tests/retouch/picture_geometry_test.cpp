@@ -62,7 +62,7 @@ protected:
         countLive();
         {
             Owned made;
-            ASSERT_TRUE(operation(picture.dib, made.dib, recorder(), newdib));
+            ASSERT_EQ(operation(picture.dib, made.dib, recorder(), newdib), retouch::Geometry::Made);
             geometry_test::expectSamePicture(made.dib, expected.dib);
         }
         EXPECT_EQ(progress, rowPercents(H));
@@ -98,7 +98,7 @@ TEST_P(GeometryAgainstNaive, MirrorTopBottomMovesWholeStoredRows)
     countLive();
     {
         Owned made;
-        ASSERT_TRUE(retouch::MirrorTopBottom(picture.dib, made.dib, recorder()));
+        ASSERT_EQ(retouch::MirrorTopBottom(picture.dib, made.dib, recorder()), retouch::Geometry::Made);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 ASSERT_EQ(getpixel(made.dib, x, y), getpixel(expected.dib, x, y)) << x << "," << y;
@@ -133,7 +133,7 @@ TEST_P(GeometryAgainstNaive, CropKeepsTheMarkedPixels)
         progress.clear();
         {
             Owned made;
-            ASSERT_TRUE(retouch::CropPicture(source.dib, r, made.dib, recorder()));
+            ASSERT_EQ(retouch::CropPicture(source.dib, r, made.dib, recorder()), retouch::Geometry::Made);
             geometry_test::expectSamePicture(made.dib, expected.dib);
         }
         EXPECT_EQ(progress, rowPercents(r.bottom - r.top));
@@ -169,11 +169,11 @@ TEST_P(GeometryMakesNothing, WithoutMemoryEveryOperationLeavesThePictureAsItWas)
     const zelbrix::Progress progress = [&reported](int) { reported = true; };
 
     TDib made{};
-    EXPECT_FALSE(retouch::CropPicture(picture.dib, {1, 1, 5, 4}, made, progress, failToMake));
+    EXPECT_EQ(retouch::CropPicture(picture.dib, {1, 1, 5, 4}, made, progress, failToMake), retouch::Geometry::NoMemory);
     EXPECT_EQ(made.Bits, nullptr);
     for (retouch::Operation operation :
          {retouch::MirrorLeftRight, retouch::MirrorTopBottom, retouch::RotateLeft, retouch::RotateRight}) {
-        EXPECT_FALSE(operation(picture.dib, made, progress, failToMake));
+        EXPECT_EQ(operation(picture.dib, made, progress, failToMake), retouch::Geometry::NoMemory);
         EXPECT_EQ(made.MemHandle, 0u);
     }
 
@@ -193,7 +193,7 @@ TEST_P(GeometryMakesNothing, CropOutsideThePictureOrEmptyMakesNothing)
     TDib made{};
     for (const retouch::Rect& r : {retouch::Rect{0, 0, 9, 3}, retouch::Rect{0, 0, 8, 4}, retouch::Rect{-1, 0, 8, 3},
                                    retouch::Rect{2, 1, 2, 3}, retouch::Rect{2, 2, 5, 2}, retouch::Rect{5, 0, 4, 3}}) {
-        EXPECT_FALSE(retouch::CropPicture(picture.dib, r, made, none));
+        EXPECT_EQ(retouch::CropPicture(picture.dib, r, made, none), retouch::Geometry::NotInPicture);
         EXPECT_EQ(made.Bits, nullptr);
     }
     EXPECT_EQ(std::memcmp(&picture.dib, &record, sizeof record), 0);
@@ -225,7 +225,7 @@ TEST_P(GeometryRoundTrips, GiveTheStartingPicture)
         Owned p(geometry_test::naive(start.dib, 13, 7, [&](int x, int y) { return getpixel(start.dib, x, y); }));
         for (retouch::Operation operation : operations) {
             TDib made{};
-            ASSERT_TRUE(operation(p.dib, made, none, newdib));
+            ASSERT_EQ(operation(p.dib, made, none, newdib), retouch::Geometry::Made);
             deldib(p.dib);
             p.dib = made;
         }

@@ -3,6 +3,7 @@
 #include "image/depth_reduction.h"
 #include "mainwindow/image/depth_down_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/no_memory_message.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/modal.h"
 #include "platform/zelbrix/zelbrix.h"
@@ -40,11 +41,13 @@ void TMainForm::DepthDownTo(std::int32_t Target)
     ShowProzent->setValue(0);
     setUpFor(*DepthDownForm, Target);
     if (vcl::ShowModal(*DepthDownForm)) {
-        const TDib reduced =
-            ReduceDepth(Dib, Target, choicesOf(*DepthDownForm), [this](int percent) { ShowProzent->setValue(percent); });
-        if (reduced.MemHandle != 0) {
+        const Reduction reduced = ReduceDepth(Dib, Target, choicesOf(*DepthDownForm),
+                                              [this](int percent) { ShowProzent->setValue(percent); });
+        if (reduced.status == ReductionStatus::Reduced) {
             deldib(Dib);
-            Dib = reduced;
+            Dib = reduced.picture;
+        } else if (reduced.status == ReductionStatus::NoMemory) {
+            showNoMemory(this);
         }
     }
     ShowProzent->setValue(0);

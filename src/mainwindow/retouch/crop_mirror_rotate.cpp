@@ -1,11 +1,12 @@
 // The five geometry buttons of the retouch tab. Crop and rotation change the picture's size, so
 // they show it, mark the whole new picture and lay the poster out again from one sheet across;
-// mirroring only puts the new picture in place. When the new picture cannot be made nothing
-// changes and nothing is said.
+// mirroring only puts the new picture in place. When the new picture cannot be made the user is
+// told, and the picture, the marked rectangle, the layout and the views stay as they were.
 #include <QProgressBar>
 #include <functional>
 
 #include "mainwindow/main_form.h"
+#include "mainwindow/no_memory_message.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/paint_box.h"
 #include "retouch/picture_geometry.h"
@@ -14,13 +15,14 @@ namespace {
 
 enum class Size { Changes, Stays };
 
-using Fill = std::function<bool(const TDib& picture, TDib& made, const zelbrix::Progress& progress)>;
+using Fill = std::function<retouch::Geometry(const TDib& picture, TDib& made, const zelbrix::Progress& progress)>;
 
 void runGeometry(TMainForm& f, const Fill& operation, Size size)
 {
     f.ProRetusche->setValue(0);
     TDib made{};
-    if (operation(f.Dib, made, [&f](int percent) { f.ProRetusche->setValue(percent); })) {
+    const retouch::Geometry result = operation(f.Dib, made, [&f](int percent) { f.ProRetusche->setValue(percent); });
+    if (result == retouch::Geometry::Made) {
         // A new size is taken in as a loaded picture is: shown, marked whole, laid out again.
         if (size == Size::Changes) {
             f.TakeInPicture(made);
@@ -29,6 +31,8 @@ void runGeometry(TMainForm& f, const Fill& operation, Size size)
             f.Dib = made;
         }
         f.PaintBox2->Repaint();
+    } else if (result == retouch::Geometry::NoMemory) {
+        showNoMemory(&f);
     }
     f.ProRetusche->setValue(0);
 }

@@ -4,6 +4,7 @@
 
 #include "image/dib_access.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/no_memory_message.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/paint_box.h"
 #include "platform/zelbrix/zelbrix.h"
@@ -46,8 +47,7 @@ void TMainForm::DibFilter(TFilterEntry e)
         TDib bordered{};
         newdib(bordered, DibWidth(Dib) + 4, DibHeight(Dib) + 4, DibBitCount(Dib), nullptr, 0);
         if (!bordered.Bits) {
-            vcl::MessageBox(this, QStringLiteral("Fehler: Nicht genügent Speicher für diese Aktion!"),
-                            QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Error);
+            showNoMemory(this);
         } else {
             const FilterProgress progress = [this](int percent) { ProRetusche->setValue(percent); };
             FillFilterBorder(Dib, bordered, progress);

@@ -1,5 +1,6 @@
 #include "platform/zelbrix/dib_store.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -30,11 +31,15 @@ Store& store()
 
 constexpr std::size_t kHeaderBytes = sizeof(gdi::BITMAPINFOHEADER) + 256 * sizeof(gdi::RGBQUAD);
 
+std::atomic<AllocationGate> gate{nullptr};
+
 } // namespace
 
 DibMemory allocateDib(std::int64_t imageSize)
 {
     if (imageSize <= 0)
+        return {};
+    if (const AllocationGate g = gate.load(); g && !g(imageSize))
         return {};
     void* header = std::calloc(1, kHeaderBytes);
     void* pixels = std::calloc(std::size_t(imageSize), 1);
@@ -69,6 +74,11 @@ void freeDib(std::uint32_t handle)
     }
     std::free(block.header);
     std::free(block.pixels);
+}
+
+void SetAllocationGate(AllocationGate g)
+{
+    gate.store(g);
 }
 
 int LivePictureCount()

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/gdi/gdi_types.h"
+#include "platform/rtl/scoped_setting.h"
 
 namespace zelbrix {
 
@@ -18,5 +19,11 @@ DibMemory allocateDib(std::int64_t imageSize);
 void freeDib(std::uint32_t handle);
 // Pictures allocated and not yet freed (for tests that prove nothing leaks).
 int LivePictureCount();
+
+// For tests: asked before each picture is allocated; when it answers false the allocation fails
+// as it does when memory has run out. nullptr (the default) allows every one.
+using AllocationGate = bool (*)(std::int64_t imageSize);
+void SetAllocationGate(AllocationGate gate);
+using AllocationGateScope = rtl::ScopedSetting<SetAllocationGate>;
 
 } // namespace zelbrix
