@@ -16,7 +16,7 @@ namespace {
 
 // A name may take the copy unless it holds a folder, the source itself, or a file that may not
 // be written (a read-only file is refused, as writing it in place would be).
-bool MayReplace(int folder, const QByteArray& leaf, const struct stat& source)
+bool mayReplace(int folder, const QByteArray& leaf, const struct stat& source)
 {
     struct stat there;
     if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
@@ -33,27 +33,27 @@ public:
     BlockProgress(std::int64_t size, InstallView& view) : size_(size), view_(view) {}
 
     // The whole blocks among the first `copied` bytes.
-    void Advance(std::int64_t copied)
+    void advance(std::int64_t copied)
     {
         while (shown_ + std::int64_t(kCopyBlockSize) <= copied) {
             shown_ += std::int64_t(kCopyBlockSize);
-            Show(shown_);
+            show(shown_);
         }
     }
 
     // The end of the source: a short last block, then the empty read that ends the loop.
-    void End(std::int64_t copied)
+    void end(std::int64_t copied)
     {
         if (shown_ < copied)
-            Show(shown_ = copied);
-        Show(copied);
+            show(shown_ = copied);
+        show(copied);
     }
 
 private:
-    void Show(std::int64_t bytes)
+    void show(std::int64_t bytes)
     {
-        view_.SetFileProgress(size_ == 0 ? 100 : int(bytes * 100 / size_));
-        view_.HandlePendingMessages();
+        view_.setFileProgress(size_ == 0 ? 100 : int(bytes * 100 / size_));
+        view_.handlePendingMessages();
     }
 
     std::int64_t size_;
@@ -61,7 +61,7 @@ private:
     InstallView& view_;
 };
 
-bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& counters, InstallView& view)
+bool copyContents(int source, int dest, std::int64_t size, InstallCounters& counters, InstallView& view)
 {
     BlockProgress progress(size, view);
     const std::unique_ptr<char[]> buffer(new char[kCopyChunkSize]);
@@ -72,31 +72,31 @@ bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& coun
             return false;
         counters.TotalCopied += n;
         if (n == 0) {
-            progress.End(copied);
+            progress.end(copied);
             return copied >= size;
         }
         if (!files::writeAll(dest, buffer.get(), std::size_t(n)))
             return false;
         copied += n;
-        progress.Advance(copied);
+        progress.advance(copied);
     }
 }
 
 // The copy takes the source's access and modification times and permission bits; a failure there
 // passes, as the file counts as copied. After the last write, which would set the times anew.
-void KeepSourceTimesAndMode(int dest, const struct stat& source)
+void keepSourceTimesAndMode(int dest, const struct stat& source)
 {
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     ::futimens(dest, times);
     ::fchmod(dest, source.st_mode & 0777);
 }
 
-bool FinishFile(bool copied, const QString& DisplayName, InstallCounters& counters, InstallView& view)
+bool finishFile(bool copied, const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
     if (!copied)
-        view.ReportCopyFailure(DisplayName);
-    view.SetFileProgress(0);
-    view.SetTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
+        view.reportCopyFailure(DisplayName);
+    view.setFileProgress(0);
+    view.setTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
     return copied;
 }
 
@@ -105,40 +105,40 @@ bool FinishFile(bool copied, const QString& DisplayName, InstallCounters& counte
 bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
                      const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
-    view.ShowFileName(DisplayName);
+    view.showFileName(DisplayName);
     struct stat info;
-    files::FileDescriptor source = sourceRoot.OpenFile(Source, info);
+    files::FileDescriptor source = sourceRoot.openFile(Source, info);
     QByteArray leaf;
-    const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
-    if (!folder || !MayReplace(folder.get(), leaf, info))
-        return FinishFile(false, DisplayName, counters, view);
+    const files::FileDescriptor folder = source ? target.openParentOf(Dest, leaf) : files::FileDescriptor();
+    if (!folder || !mayReplace(folder.get(), leaf, info))
+        return finishFile(false, DisplayName, counters, view);
     // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
     files::ReplacingFile dest(folder.get(), leaf.toStdString(), ".Quillset-", 0600);
     if (!dest.isOpen())
-        return FinishFile(false, DisplayName, counters, view);
+        return finishFile(false, DisplayName, counters, view);
 
-    const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
+    const bool copied = copyContents(source.get(), dest.fd(), info.st_size, counters, view);
     const bool closed = source.close();
     bool installed = copied && closed;
     if (installed) {
-        KeepSourceTimesAndMode(dest.fd(), info);
+        keepSourceTimesAndMode(dest.fd(), info);
         // No flush per file: measured against cp -a, a flush of each of many small files costs
         // several times the copy itself.
         installed = dest.commit(files::Durability::Unsynced);
     }
-    return FinishFile(installed, DisplayName, counters, view);
+    return finishFile(installed, DisplayName, counters, view);
 }
 
-void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
+void refuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
-    view.ShowFileName(DisplayName);
-    FinishFile(false, DisplayName, counters, view);
+    view.showFileName(DisplayName);
+    finishFile(false, DisplayName, counters, view);
 }
 
-std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source)
+std::optional<std::int64_t> installFileSize(const FolderRoot& sourceRoot, const QString& Source)
 {
     struct stat info;
-    if (!sourceRoot.OpenFile(Source, info))
+    if (!sourceRoot.openFile(Source, info))
         return std::nullopt;
     return std::int64_t(info.st_size);
 }

@@ -32,9 +32,9 @@ bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const 
                      const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
 // A listed file that must not be touched: shown and reported as a failed copy.
-void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view);
+void refuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
 // The size of a source file beneath `sourceRoot` that can be opened for copying, or nothing.
-std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source);
+std::optional<std::int64_t> installFileSize(const FolderRoot& sourceRoot, const QString& Source);
 
 } // namespace quillset

@@ -16,7 +16,7 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 } // namespace
 
-files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flags)
+files::FileDescriptor openBeneath(int root, const QByteArray& relative, int flags)
 {
     struct open_how how {};
     how.flags = std::uint64_t(flags);
@@ -28,14 +28,14 @@ files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flag
         if (fd >= 0)
             return files::FileDescriptor(int(fd));
         if (errno == ENOSYS || errno == EPERM)
-            return OpenByParts(root, relative, flags);
+            return openByParts(root, relative, flags);
         if (errno != EAGAIN && errno != EINTR)
             return {};
     }
     return {};
 }
 
-files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flags)
+files::FileDescriptor openByParts(int root, const QByteArray& relative, int flags)
 {
     QList<QByteArray> parts;
     for (const QByteArray& part : relative.split('/')) {
@@ -54,59 +54,59 @@ files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flag
     return opened;
 }
 
-files::FileDescriptor OpenFolderBeneath(int root, const QByteArray& relative)
+files::FileDescriptor openFolderBeneath(int root, const QByteArray& relative)
 {
-    return OpenBeneath(root, relative, kLookupFlags);
+    return openBeneath(root, relative, kLookupFlags);
 }
 
-files::FileDescriptor OpenFolderByParts(int root, const QByteArray& relative)
+files::FileDescriptor openFolderByParts(int root, const QByteArray& relative)
 {
-    return OpenByParts(root, relative, kLookupFlags);
+    return openByParts(root, relative, kLookupFlags);
 }
 
 FolderRoot::FolderRoot(const QString& folder)
 {
-    const std::optional<QByteArray> path = NativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const std::optional<QByteArray> path = nativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
     if (path)
         fd_ = files::FileDescriptor(::open(path->constData(), kLookupFlags));
 }
 
-files::FileDescriptor FolderRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
+files::FileDescriptor FolderRoot::openParentOf(const QString& name, QByteArray& leaf) const
 {
-    const std::optional<QByteArray> path = NativePath(name);
+    const std::optional<QByteArray> path = nativePath(name);
     if (!fd_ || !path)
         return {};
     const qsizetype slash = path->lastIndexOf('/');
     leaf = path->mid(slash + 1);
     if (leaf.isEmpty() || leaf == "." || leaf == "..")
         return {};
-    return OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
+    return openFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
 }
 
-bool FolderRoot::LookAt(const QByteArray& path, struct stat& info) const
+bool FolderRoot::lookAt(const QByteArray& path, struct stat& info) const
 {
     if (!fd_ || path.isEmpty())
         return false;
     // A path descriptor opens nothing.
-    const files::FileDescriptor found = OpenBeneath(fd_.get(), path, O_PATH | O_CLOEXEC);
+    const files::FileDescriptor found = openBeneath(fd_.get(), path, O_PATH | O_CLOEXEC);
     return found && ::fstat(found.get(), &info) == 0;
 }
 
-bool FolderRoot::HoldsFile(const QString& name) const
+bool FolderRoot::holdsFile(const QString& name) const
 {
-    const std::optional<QByteArray> path = NativePath(name);
+    const std::optional<QByteArray> path = nativePath(name);
     struct stat info;
-    return path && LookAt(*path, info) && S_ISREG(info.st_mode);
+    return path && lookAt(*path, info) && S_ISREG(info.st_mode);
 }
 
-files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& info) const
+files::FileDescriptor FolderRoot::openFile(const QString& name, struct stat& info) const
 {
-    const std::optional<QByteArray> path = NativePath(name);
+    const std::optional<QByteArray> path = nativePath(name);
     // What the name leads to is looked at first.
-    if (!path || !LookAt(*path, info) || !S_ISREG(info.st_mode))
+    if (!path || !lookAt(*path, info) || !S_ISREG(info.st_mode))
         return {};
     // Opened again by name, it must still be the file looked at.
-    files::FileDescriptor fd = OpenBeneath(fd_.get(), *path, kReadFlags);
+    files::FileDescriptor fd = openBeneath(fd_.get(), *path, kReadFlags);
     struct stat opened;
     if (!fd || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
         return {};

@@ -8,24 +8,24 @@ namespace quillset {
 
 namespace {
 
-bool MakeFolder(const QString& folder)
+bool makeFolder(const QString& folder)
 {
-    const std::optional<QByteArray> path = NativePath(folder);
+    const std::optional<QByteArray> path = nativePath(folder);
     return path && !path->isEmpty() && ::mkdir(path->constData(), 0777) == 0;
 }
 
 } // namespace
 
-void CreateTargetFolder(const QString& folder)
+void createTargetFolder(const QString& folder)
 {
-    if (MakeFolder(folder))
+    if (makeFolder(folder))
         return;
     // Every "/" but a leading one closes a parent; the root needs no creating.
     for (qsizetype i = 1; i < folder.size(); ++i) {
         if (folder[i] == u'/')
-            MakeFolder(folder.left(i));
+            makeFolder(folder.left(i));
     }
-    MakeFolder(folder);
+    makeFolder(folder);
 }
 
 } // namespace quillset

@@ -231,7 +231,7 @@ TEST_F(CopyInstallFileTest, ASourceThatIsNoRegularFileIsNeverOpened)
     testsupport::MakeFifo(fifo);
     ASSERT_EQ(::symlink("device", QFile::encodeName(Path("listed")).constData()), 0);
     const testsupport::OpenWatch watch(fifo);
-    EXPECT_FALSE(InstallFileSize(FolderRoot(dir.path()), "listed"));
+    EXPECT_FALSE(installFileSize(FolderRoot(dir.path()), "listed"));
     Copy("listed", "installed", "listed");
     EXPECT_FALSE(watch.Opened());
     EXPECT_EQ(view.failures, 1);
@@ -273,7 +273,7 @@ TEST_F(CopyInstallFileTest, RefusedFileIsReportedWithItsName)
 {
     counters.TotalCopied = 50;
     counters.TotalSize = 101;
-    RefuseInstallFile("../etc/passwd", counters, view);
+    refuseInstallFile("../etc/passwd", counters, view);
     EXPECT_EQ(view.failedNames, QStringList{"../etc/passwd"});
     EXPECT_EQ(view.totalProgress, std::vector<int>{49});
 }
@@ -283,7 +283,7 @@ TEST(InstallCountersTest, LargeTotalsUse64BitPercentages)
     // 3 GiB copied of 4 GiB: a 32-bit product would overflow.
     RecordingView view;
     InstallCounters counters{(std::int64_t(4) << 30) + 1, std::int64_t(3) << 30};
-    RefuseInstallFile("x", counters, view);
+    refuseInstallFile("x", counters, view);
     EXPECT_EQ(view.totalProgress, std::vector<int>{74});
 }
 

@@ -71,8 +71,8 @@ class FolderLookup : public LookupFixture, public ::testing::WithParamInterface<
 TEST_P(FolderLookup, OpensOnlyFoldersBeneathTheRoot)
 {
     const QByteArray relative(GetParam().relative);
-    ExpectOpened(OpenFolderBeneath(root, relative), GetParam().beneath, "beneath");
-    ExpectOpened(OpenFolderByParts(root, relative), GetParam().byParts, "by parts");
+    ExpectOpened(openFolderBeneath(root, relative), GetParam().beneath, "beneath");
+    ExpectOpened(openFolderByParts(root, relative), GetParam().byParts, "by parts");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FolderLookup,
@@ -116,10 +116,10 @@ protected:
 TEST_P(FileLookup, OpensOnlyFilesBeneathTheRoot)
 {
     const QByteArray relative(GetParam().relative);
-    ExpectOpened(OpenBeneath(root, relative, O_RDONLY | O_CLOEXEC), GetParam().beneath, "beneath");
-    ExpectOpened(OpenByParts(root, relative, O_RDONLY | O_CLOEXEC), GetParam().byParts, "by parts");
+    ExpectOpened(openBeneath(root, relative, O_RDONLY | O_CLOEXEC), GetParam().beneath, "beneath");
+    ExpectOpened(openByParts(root, relative, O_RDONLY | O_CLOEXEC), GetParam().byParts, "by parts");
     struct stat info {};
-    ExpectOpened(FolderRoot(dir.filePath("ziel")).OpenFile(QString::fromUtf8(relative), info),
+    ExpectOpened(FolderRoot(dir.filePath("ziel")).openFile(QString::fromUtf8(relative), info),
                  GetParam().beneath, "as a file of the root");
 }
 
@@ -138,15 +138,15 @@ TEST(FolderRootTest, LastPartMustNameAFile)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
     const FolderRoot root(dir.path());
-    ASSERT_TRUE(root.IsOpen());
+    ASSERT_TRUE(root.isOpen());
     QByteArray leaf;
-    EXPECT_TRUE(root.OpenParentOf("sub/prog", leaf));
+    EXPECT_TRUE(root.openParentOf("sub/prog", leaf));
     EXPECT_EQ(leaf, "prog");
-    EXPECT_TRUE(root.OpenParentOf("prog", leaf));
+    EXPECT_TRUE(root.openParentOf("prog", leaf));
     EXPECT_EQ(leaf, "prog");
     for (const char* name : {"sub/", "sub/.", "sub/..", "", "fehlt/prog"})
-        EXPECT_FALSE(root.OpenParentOf(name, leaf)) << name;
-    EXPECT_FALSE(FolderRoot(dir.filePath("fehlt")).IsOpen());
+        EXPECT_FALSE(root.openParentOf(name, leaf)) << name;
+    EXPECT_FALSE(FolderRoot(dir.filePath("fehlt")).isOpen());
 }
 
 } // namespace

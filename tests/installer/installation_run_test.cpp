@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         InstallerFixture::SetUp();
-        quillset::ClearTerminateRequest();
+        quillset::clearTerminateRequest();
         progman::RegisterDdeServer("ProgMan", nullptr); // the menu service itself answers
     }
 
@@ -150,7 +150,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
                 "../draussen.txt\r\nDraussen\r\n"      // refused: leaves the source folder
                 "/etc/hostname\r\nHost\r\n"            // refused: absolute
                 "\r\n");
-    ASSERT_FALSE(quillset::ApplicationTerminated());
+    ASSERT_FALSE(quillset::applicationTerminated());
     Run(target + "/");
 
     // Before any read of the copy, which may move its access time.
@@ -183,7 +183,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
 
     EXPECT_FALSE(StatusForm->isVisible());
     EXPECT_FALSE(InstForm->isVisible());
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
     EXPECT_EQ(StatusForm->Label4->text(), "/etc/hostname");
     EXPECT_EQ(StatusForm->ProgressBar1->value(), 0);
     EXPECT_EQ(StatusForm->ProgressBar2->value(), 99);
@@ -280,7 +280,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
     }
     EXPECT_EQ(shown, reported + QStringList{kMenuMissing});
     EXPECT_EQ(boxes.back().caption, "Programm installiert");
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 // A command that the service takes but cannot carry out is no entry either: here it cannot write
@@ -470,16 +470,16 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
 {
     QTemporaryDir dir;
-    quillset::CreateTargetFolder(dir.filePath("eins/zwei"));
+    quillset::createTargetFolder(dir.filePath("eins/zwei"));
     EXPECT_TRUE(QFileInfo(dir.filePath("eins/zwei")).isDir());
-    quillset::CreateTargetFolder(dir.filePath("eins/zwei")); // there already
+    quillset::createTargetFolder(dir.filePath("eins/zwei")); // there already
     QFile file(dir.filePath("datei"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    quillset::CreateTargetFolder(dir.filePath("datei/unter")); // a file in the way
+    quillset::createTargetFolder(dir.filePath("datei/unter")); // a file in the way
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("datei/unter")));
-    quillset::CreateTargetFolder(QString()); // the root, trimmed
-    quillset::CreateTargetFolder(dir.filePath("a") + QChar(0) + "b"); // would be cut short
+    quillset::createTargetFolder(QString()); // the root, trimmed
+    quillset::createTargetFolder(dir.filePath("a") + QChar(0) + "b"); // would be cut short
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
 }
 

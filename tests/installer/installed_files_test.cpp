@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < names.size(); ++i)
             log.Entries[std::size_t(i)] = {names[i], kNoItemTitle};
         progman::DdeClientConv conversation("NoMenuInTests", QString());
-        RunInstallation(root.filePath("dist"), target, log, view, conversation);
+        runInstallation(root.filePath("dist"), target, log, view, conversation);
     }
 
     QTemporaryDir root;

@@ -15,22 +15,22 @@ struct RecordingView : quillset::InstallView {
     QStringList failedNames;              // the names the failures were reported with
     std::function<void()> onFileProgress; // runs after a value is recorded, as the copy goes on
 
-    void ShowFileName(const QString& name) override { names << name; }
-    void SetFileProgress(int percent) override
+    void showFileName(const QString& name) override { names << name; }
+    void setFileProgress(int percent) override
     {
         fileProgress.push_back(percent);
         if (onFileProgress)
             onFileProgress();
     }
-    void SetTotalProgress(int percent) override { totalProgress.push_back(percent); }
-    void HandlePendingMessages() override { ++pending; }
-    void ReportCopyFailure(const QString& entryFileName) override
+    void setTotalProgress(int percent) override { totalProgress.push_back(percent); }
+    void handlePendingMessages() override { ++pending; }
+    void reportCopyFailure(const QString& entryFileName) override
     {
         ++failures;
         failedNames << entryFileName;
     }
     // The tests of copies give the run no menu service; the menu's messages are tested on the
     // windows.
-    void ReportGroupFailure(const QString&) override {}
-    void ReportItemFailure(const QString&) override {}
+    void reportGroupFailure(const QString&) override {}
+    void reportItemFailure(const QString&) override {}
 };

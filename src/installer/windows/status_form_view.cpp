@@ -9,58 +9,58 @@
 
 namespace quillset {
 
-void StatusFormView::ShowFileName(const QString& name)
+void StatusFormView::showFileName(const QString& name)
 {
     form_.Label4->setText(name);
     form_.Label4->adjustSize();
 }
 
-void StatusFormView::SetFileProgress(int percent)
+void StatusFormView::setFileProgress(int percent)
 {
     filePercent_ = percent;
 }
 
-void StatusFormView::ShowFileProgress()
+void StatusFormView::showFileProgress()
 {
     form_.ProgressBar1->setValue(filePercent_);
 }
 
-void StatusFormView::SetTotalProgress(int percent)
+void StatusFormView::setTotalProgress(int percent)
 {
-    ShowFileProgress();
+    showFileProgress();
     form_.ProgressBar2->setValue(percent);
 }
 
-void StatusFormView::HandlePendingMessages()
+void StatusFormView::handlePendingMessages()
 {
-    if (!PendingMessagesDue())
+    if (!pendingMessagesDue())
         return;
-    ShowFileProgress();
-    quillset::HandlePendingMessages();
+    showFileProgress();
+    quillset::handlePendingMessages();
 }
 
-void StatusFormView::ReportFailure(const QString& text)
+void StatusFormView::reportFailure(const QString& text)
 {
-    ShowFileProgress();
+    showFileProgress();
     // No owner: the box is modal to the whole application.
     vcl::MessageBox(nullptr, text, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
 // The name on a line of its own, under the message as it always read.
-void StatusFormView::ReportCopyFailure(const QString& entryFileName)
+void StatusFormView::reportCopyFailure(const QString& entryFileName)
 {
-    ReportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
+    reportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
 }
 
 // The names stand in German quotes, which a quote of their own cannot be taken for.
-void StatusFormView::ReportGroupFailure(const QString& groupName)
+void StatusFormView::reportGroupFailure(const QString& groupName)
 {
-    ReportFailure(QStringLiteral("Programmgruppe „%1“ konnte nicht angelegt werden!").arg(groupName));
+    reportFailure(QStringLiteral("Programmgruppe „%1“ konnte nicht angelegt werden!").arg(groupName));
 }
 
-void StatusFormView::ReportItemFailure(const QString& entryFileName)
+void StatusFormView::reportItemFailure(const QString& entryFileName)
 {
-    ReportFailure(QStringLiteral("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(entryFileName));
+    reportFailure(QStringLiteral("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(entryFileName));
 }
 
 } // namespace quillset
