@@ -64,21 +64,21 @@ bool fileIdChars(const QString& id)
 void checkEntries(const progman::ProgManCommand& command)
 {
     if (const auto* group = std::get_if<progman::CreateGroupCommand>(&command)) {
-        if (!oneLine(progman::EscapeDesktopValue(group->name)) || !fileIdChars(progman::GroupMenuId(group->name)))
+        if (!oneLine(progman::escapeDesktopValue(group->name)) || !fileIdChars(progman::groupMenuId(group->name)))
             __builtin_trap();
         return;
     }
     const auto& item = std::get<progman::AddItemCommand>(command);
-    if (!oneLine(progman::EscapeDesktopValue(item.title))
-        || !oneLine(progman::EscapeDesktopValue(progman::QuoteExecArgument(item.commandLine)))
-        || !fileIdChars(progman::MenuFileId(QStringLiteral("quillset-"), item.title, item.commandLine)))
+    if (!oneLine(progman::escapeDesktopValue(item.title))
+        || !oneLine(progman::escapeDesktopValue(progman::quoteExecArgument(item.commandLine)))
+        || !fileIdChars(progman::menuFileId(QStringLiteral("quillset-"), item.title, item.commandLine)))
         __builtin_trap();
 }
 
 // Parses the command and checks what the service would write.
 std::optional<progman::ProgManCommand> parseChecked(const QString& command)
 {
-    const auto parsed = progman::ParseProgManCommand(command);
+    const auto parsed = progman::parseProgManCommand(command);
     if (parsed)
         checkEntries(*parsed);
     return parsed;

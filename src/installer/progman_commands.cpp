@@ -18,14 +18,14 @@ QString itemCommand(const QString& targetFolder, const QString& entryFileName, c
 
 bool commandCarriesGroup(const QString& command, const QString& groupName)
 {
-    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const std::optional<progman::ProgManCommand> parsed = progman::parseProgManCommand(command);
     const auto* group = parsed ? std::get_if<progman::CreateGroupCommand>(&*parsed) : nullptr;
     return group && group->name == groupName;
 }
 
 bool commandCarriesItem(const QString& command, const QString& commandLine, const QString& title)
 {
-    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const std::optional<progman::ProgManCommand> parsed = progman::parseProgManCommand(command);
     const auto* item = parsed ? std::get_if<progman::AddItemCommand>(&*parsed) : nullptr;
     return item && item->commandLine == commandLine && item->hasTitle && item->title == title;
 }

@@ -58,7 +58,7 @@ QMap<QString, QString> MenuItems(const QString& applications)
 // Stands in for the menu service and keeps the commands that reach it.
 struct CommandRecorder : progman::DdeServer {
     QStringList commands;
-    bool Execute(const QString&, const QString& command) override
+    bool execute(const QString&, const QString& command) override
     {
         commands << command;
         return true;
@@ -71,7 +71,7 @@ protected:
     {
         InstallerFixture::SetUp();
         quillset::clearTerminateRequest();
-        progman::RegisterDdeServer("ProgMan", nullptr); // the menu service itself answers
+        progman::registerDdeServer("ProgMan", nullptr); // the menu service itself answers
     }
 
     // Sets the source field to the distribution folder (as a user may), the target field, and
@@ -254,7 +254,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
     Run(target);
 
     EXPECT_EQ(CopyFailures(), QStringList());
-    const QString groupId = progman::GroupMenuId(QString::fromStdString(group));
+    const QString groupId = progman::groupMenuId(QString::fromStdString(group));
     EXPECT_EQ(ReadAll(root.filePath("xdg-data/desktop-directories/" + groupId + ".directory")),
               QByteArray::fromStdString("[Desktop Entry]\nType=Directory\nName=" + group + "\n"));
     QMap<QString, QString> made;
@@ -430,10 +430,10 @@ TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
 {
     CommandRecorder recorder;
-    progman::RegisterDdeServer("ProgMan", &recorder);
+    progman::registerDdeServer("ProgMan", &recorder);
     StartWith(Header() + "P\r\n/t\r\nMeine Gruppe\r\nN\r\n0\r\n");
     Run(root.filePath("neu"));
-    progman::RegisterDdeServer("ProgMan", nullptr);
+    progman::registerDdeServer("ProgMan", nullptr);
     EXPECT_EQ(recorder.commands, QStringList{"[CreateGroup(\"Meine Gruppe\")]"});
     EXPECT_TRUE(QFileInfo(root.filePath("neu")).isDir());
     ASSERT_EQ(boxes.size(), 1u);
@@ -447,7 +447,7 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 {
     WriteDistFile("x", "x");
     CommandRecorder recorder;
-    progman::RegisterDdeServer("ProgMan", &recorder);
+    progman::registerDdeServer("ProgMan", &recorder);
     const QString target = root.filePath("z");
     const QString itemStart = "[AddItem(\"" + target + "/x\",";
     const std::string readable = std::string(std::size_t(253 - itemStart.size()), 't') + ")]" + "rest";
@@ -455,7 +455,7 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
     StartWith(Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n3\r\nx\r\n" + std::string(300, 't') +
               "\r\nx\r\n" + readable + "\r\nx\r\nkurz\r\n\r\n");
     Run(target);
-    progman::RegisterDdeServer("ProgMan", nullptr);
+    progman::registerDdeServer("ProgMan", nullptr);
     EXPECT_EQ(recorder.commands,
               QStringList({"[CreateGroup(\"" + QString(group.size(), 'g') + "\")]", itemStart + "kurz)]"}));
     QStringList shown;
