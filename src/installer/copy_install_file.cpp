@@ -107,18 +107,20 @@ bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const 
 {
     view.showFileName(DisplayName);
     struct stat info;
-    files::FileDescriptor source = sourceRoot.openFile(Source, info);
+    Opened source = sourceRoot.openFile(Source, info);
+    if (!source)
+        return finishFile(false, DisplayName, counters, view);
     QByteArray leaf;
-    const files::FileDescriptor folder = source ? target.openParentOf(Dest, leaf) : files::FileDescriptor();
-    if (!folder || !mayReplace(folder.get(), leaf, info))
+    const Opened folder = target.openParentOf(Dest, leaf);
+    if (!folder || !mayReplace(folder->get(), leaf, info))
         return finishFile(false, DisplayName, counters, view);
     // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
-    files::ReplacingFile dest(folder.get(), leaf.toStdString(), ".Quillset-", 0600);
+    files::ReplacingFile dest(folder->get(), leaf.toStdString(), ".Quillset-", 0600);
     if (!dest.isOpen())
         return finishFile(false, DisplayName, counters, view);
 
-    const bool copied = copyContents(source.get(), dest.fd(), info.st_size, counters, view);
-    const bool closed = source.close();
+    const bool copied = copyContents(source->get(), dest.fd(), info.st_size, counters, view);
+    const bool closed = source->close();
     bool installed = copied && closed;
     if (installed) {
         keepSourceTimesAndMode(dest.fd(), info);
