@@ -40,7 +40,7 @@ struct EventLoopView : quillset::InstallView {
         if (quillset::pendingMessagesDue())
             quillset::handlePendingMessages();
     }
-    void reportCopyFailure(const QString&) override { std::abort(); }
+    void reportCopyFailure(const QString&, const quillset::CopyFailure&) override { std::abort(); }
     // No menu service answers a benchmark.
     void reportGroupFailure(const QString&) override {}
     void reportItemFailure(const QString&) override {}

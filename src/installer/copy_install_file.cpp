@@ -14,16 +14,28 @@ namespace quillset {
 
 namespace {
 
-// A name may take the copy unless it holds a folder, the source itself, or a file that may not
-// be written (a read-only file is refused, as writing it in place would be).
-bool mayReplace(int folder, const QByteArray& leaf, const struct stat& source)
+rtl::Unexpected<CopyFailure> failedAt(CopyStep step, int error)
+{
+    return rtl::Unexpected(CopyFailure{step, error});
+}
+
+// A name may take the copy unless it holds a folder (EISDIR), the source itself (EINVAL), or a
+// file that may not be written (a read-only file is refused, as writing it in place would be).
+rtl::Expected<void, int> mayReplace(int folder, const QByteArray& leaf, const struct stat& source)
 {
     struct stat there;
-    if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(there.st_mode) || (there.st_dev == source.st_dev && there.st_ino == source.st_ino))
-        return false;
-    return !S_ISREG(there.st_mode) || ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) == 0;
+    if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return rtl::Unexpected(errno);
+    }
+    if (S_ISDIR(there.st_mode))
+        return rtl::Unexpected(EISDIR);
+    if (there.st_dev == source.st_dev && there.st_ino == source.st_ino)
+        return rtl::Unexpected(EINVAL);
+    if (S_ISREG(there.st_mode) && ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) != 0)
+        return rtl::Unexpected(errno);
+    return {};
 }
 
 // Shows the file's bar, and lets the view handle its messages, at the end of every 2048-byte
@@ -61,7 +73,9 @@ private:
     InstallView& view_;
 };
 
-bool copyContents(int source, int dest, std::int64_t size, InstallCounters& counters, InstallView& view)
+// The errno of a failed read or write; ENODATA for a source cut meanwhile.
+rtl::Expected<void, int> copyContents(int source, int dest, std::int64_t size, InstallCounters& counters,
+                                      InstallView& view)
 {
     BlockProgress progress(size, view);
     const std::unique_ptr<char[]> buffer(new char[kCopyChunkSize]);
@@ -69,14 +83,18 @@ bool copyContents(int source, int dest, std::int64_t size, InstallCounters& coun
     for (;;) {
         const ssize_t n = files::readAll(source, buffer.get(), kCopyChunkSize);
         if (n < 0)
-            return false;
+            return rtl::Unexpected(errno);
         counters.TotalCopied += n;
         if (n == 0) {
             progress.end(copied);
-            return copied >= size;
+            if (copied < size)
+                return rtl::Unexpected(ENODATA);
+            return {};
         }
+        // A write that takes no bytes sets no errno: the file can grow no further.
+        errno = 0;
         if (!files::writeAll(dest, buffer.get(), std::size_t(n)))
-            return false;
+            return rtl::Unexpected(errno != 0 ? errno : ENOSPC);
         copied += n;
         progress.advance(copied);
     }
@@ -91,50 +109,66 @@ void keepSourceTimesAndMode(int dest, const struct stat& source)
     ::fchmod(dest, source.st_mode & 0777);
 }
 
-bool finishFile(bool copied, const QString& DisplayName, InstallCounters& counters, InstallView& view)
+// The steps of one copy, each failing with its own reason.
+rtl::Expected<void, CopyFailure> copyFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target,
+                                          const QString& Dest, InstallCounters& counters, InstallView& view)
 {
-    if (!copied)
-        view.reportCopyFailure(DisplayName);
+    struct stat info;
+    Opened source = sourceRoot.openFile(Source, info);
+    if (!source)
+        return failedAt(CopyStep::SourceOpen, source.error());
+    QByteArray leaf;
+    const Opened folder = target.openParentOf(Dest, leaf);
+    if (!folder)
+        return failedAt(CopyStep::FolderOpen, folder.error());
+    if (const rtl::Expected<void, int> replaceable = mayReplace(folder->get(), leaf, info); !replaceable)
+        return failedAt(CopyStep::ReplaceCheck, replaceable.error());
+    // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
+    files::ReplacingFile dest(folder->get(), leaf.toStdString(), ".Quillset-", 0600);
+    // The failed open of the temporary file is the last call the constructor made.
+    if (!dest.isOpen())
+        return failedAt(CopyStep::TemporaryFile, errno);
+
+    if (const rtl::Expected<void, int> copied = copyContents(source->get(), dest.fd(), info.st_size, counters, view);
+        !copied)
+        return failedAt(CopyStep::ReadWrite, copied.error());
+    if (!source->close())
+        return failedAt(CopyStep::Close, errno);
+    keepSourceTimesAndMode(dest.fd(), info);
+    // No flush per file: measured against cp -a, a flush of each of many small files costs
+    // several times the copy itself.
+    if (!dest.commit(files::Durability::Unsynced))
+        return failedAt(CopyStep::Rename, errno);
+    return {};
+}
+
+void finishFile(const rtl::Expected<void, CopyFailure>& result, const QString& DisplayName, InstallCounters& counters,
+                InstallView& view)
+{
+    if (!result)
+        view.reportCopyFailure(DisplayName, result.error());
     view.setFileProgress(0);
     view.setTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
-    return copied;
 }
 
 } // namespace
 
-bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
-                     const QString& DisplayName, InstallCounters& counters, InstallView& view)
+rtl::Expected<void, CopyFailure> CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source,
+                                                 const FolderRoot& target, const QString& Dest,
+                                                 const QString& DisplayName, InstallCounters& counters,
+                                                 InstallView& view)
 {
     view.showFileName(DisplayName);
-    struct stat info;
-    Opened source = sourceRoot.openFile(Source, info);
-    if (!source)
-        return finishFile(false, DisplayName, counters, view);
-    QByteArray leaf;
-    const Opened folder = target.openParentOf(Dest, leaf);
-    if (!folder || !mayReplace(folder->get(), leaf, info))
-        return finishFile(false, DisplayName, counters, view);
-    // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
-    files::ReplacingFile dest(folder->get(), leaf.toStdString(), ".Quillset-", 0600);
-    if (!dest.isOpen())
-        return finishFile(false, DisplayName, counters, view);
-
-    const bool copied = copyContents(source->get(), dest.fd(), info.st_size, counters, view);
-    const bool closed = source->close();
-    bool installed = copied && closed;
-    if (installed) {
-        keepSourceTimesAndMode(dest.fd(), info);
-        // No flush per file: measured against cp -a, a flush of each of many small files costs
-        // several times the copy itself.
-        installed = dest.commit(files::Durability::Unsynced);
-    }
-    return finishFile(installed, DisplayName, counters, view);
+    const rtl::Expected<void, CopyFailure> result = copyFile(sourceRoot, Source, target, Dest, counters, view);
+    finishFile(result, DisplayName, counters, view);
+    return result;
 }
 
 void refuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
     view.showFileName(DisplayName);
-    finishFile(false, DisplayName, counters, view);
+    // The name would leave the source or the target folder, or holds a NUL: no file goes by it.
+    finishFile(failedAt(CopyStep::NameCheck, EINVAL), DisplayName, counters, view);
 }
 
 std::optional<std::int64_t> installFileSize(const FolderRoot& sourceRoot, const QString& Source)

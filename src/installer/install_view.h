@@ -3,6 +3,8 @@
 // benchmarks.
 #include <QString>
 
+#include "installer/copy_failure.h"
+
 namespace quillset {
 
 class InstallView {
@@ -13,8 +15,8 @@ public:
     virtual void setTotalProgress(int percent) = 0; // 0 to 100
     // Lets the view repaint; other windows' input waits.
     virtual void handlePendingMessages() = 0;
-    // The modal message for one listed file that could not be copied.
-    virtual void reportCopyFailure(const QString& entryFileName) = 0;
+    // The modal message for one listed file that could not be copied, and why.
+    virtual void reportCopyFailure(const QString& entryFileName, const CopyFailure& failure) = 0;
     // The modal messages for the menu group, or the item of one listed file, that was not made.
     virtual void reportGroupFailure(const QString& groupName) = 0;
     virtual void reportItemFailure(const QString& entryFileName) = 0;

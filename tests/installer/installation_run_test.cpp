@@ -1,5 +1,15 @@
 // The whole run from the welcome window: a distribution folder made here, a temporary target
 // and temporary menu folders; files, contents, times, permission bits, messages and menu entries.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "installer/target_folder.h"
 #include "installer/windows/InstUnit1.h"
 #include "installer/windows/StatusUnit.h"
@@ -8,15 +18,6 @@
 #include "platform/progman/dde_server.h"
 #include "platform/progman/menu_service.h"
 #include "support/qstring_print.h"
-
-#include <QLabel>
-#include <QMap>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -415,6 +416,39 @@ INSTANTIATE_TEST_SUITE_P(
                                   {},
                                   kBothMissing}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+
+// The lines on standard error that start with the program's name.
+QStringList NotesIn(const std::string& written)
+{
+    QStringList notes;
+    for (const QString& line : QString::fromLocal8Bit(written).split(u'\n')) {
+        if (line.startsWith("Quillset: "))
+            notes << line;
+    }
+    return notes;
+}
+
+QString SystemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why each copy failed goes to standard error, one line each, while the boxes keep their text.
+TEST_F(InstallationRun, EachFailedCopyNamesItsStepOnStandardError)
+{
+    WriteDistFile("da.txt", "da");
+    ASSERT_TRUE(QDir(Dist()).mkpath("ordner"));
+    StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n4\r\nda.txt\r\nNEIN!\r\nfehlt.txt\r\nNEIN!\r\nordner\r\nNEIN!\r\n"
+                         "../weg.txt\r\nNEIN!\r\n\r\n");
+    ::testing::internal::CaptureStderr();
+    Run(root.filePath("ziel"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CopyFailures(), QStringList({"fehlt.txt", "ordner", "../weg.txt"}));
+    EXPECT_EQ(NotesIn(written),
+              QStringList({"Quillset: fehlt.txt: copy failed at source open: " + SystemWords(ENOENT),
+                           "Quillset: ordner: copy failed at source open: " + SystemWords(EISDIR),
+                           "Quillset: ../weg.txt: copy failed at name check: " + SystemWords(EINVAL)}));
+}
 
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 {

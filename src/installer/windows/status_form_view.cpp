@@ -2,12 +2,25 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <cstdio>
 
 #include "installer/windows/StatusUnit.h"
 #include "installer/windows/pending_messages.h"
 #include "platform/vcl/message_box.h"
 
 namespace quillset {
+
+namespace {
+
+// One line on standard error, for a user's report: what it is about, and what happened.
+void writeNote(const QString& subject, const QString& note)
+{
+    const QByteArray line =
+        (QStringLiteral("Quillset: ") + subject + QStringLiteral(": ") + note + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+}
+
+} // namespace
 
 void StatusFormView::showFileName(const QString& name)
 {
@@ -46,9 +59,11 @@ void StatusFormView::reportFailure(const QString& text)
     vcl::MessageBox(nullptr, text, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
-// The name on a line of its own, under the message as it always read.
-void StatusFormView::reportCopyFailure(const QString& entryFileName)
+// The name on a line of its own, under the message as it always read; why goes to standard
+// error, before the box waits for the user.
+void StatusFormView::reportCopyFailure(const QString& entryFileName, const CopyFailure& failure)
 {
+    writeNote(entryFileName, describeCopyFailure(failure));
     reportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
 }
 

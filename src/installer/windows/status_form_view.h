@@ -17,7 +17,7 @@ public:
     void setFileProgress(int percent) override;
     void setTotalProgress(int percent) override;
     void handlePendingMessages() override;
-    void reportCopyFailure(const QString& entryFileName) override;
+    void reportCopyFailure(const QString& entryFileName, const CopyFailure& failure) override;
     void reportGroupFailure(const QString& groupName) override;
     void reportItemFailure(const QString& entryFileName) override;
 
