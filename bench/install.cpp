@@ -41,6 +41,7 @@ struct EventLoopView : quillset::InstallView {
             quillset::handlePendingMessages();
     }
     void reportCopyFailure(const QString&, const quillset::CopyFailure&) override { std::abort(); }
+    void reportTargetFolderFailure(const QString&, int) override { std::abort(); }
     // No menu service answers a benchmark.
     void reportGroupFailure(const QString&) override {}
     void reportItemFailure(const QString&) override {}

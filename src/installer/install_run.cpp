@@ -32,7 +32,8 @@ bool sendMenuCommand(progman::DdeClientConv& conversation, const QString& comman
 InstallOutcome runInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
                                InstallView& view, progman::DdeClientConv& conversation)
 {
-    createTargetFolder(targetFolder);
+    if (const rtl::Expected<void, int> made = createTargetFolder(targetFolder); !made)
+        view.reportTargetFolderFailure(targetFolder, made.error());
     const FolderRoot source(sourceFolder);
     const FolderRoot target(targetFolder);
 

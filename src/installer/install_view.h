@@ -17,6 +17,9 @@ public:
     virtual void handlePendingMessages() = 0;
     // The modal message for one listed file that could not be copied, and why.
     virtual void reportCopyFailure(const QString& entryFileName, const CopyFailure& failure) = 0;
+    // A note that the target folder could not be made: no message, since every copy into it
+    // fails and says so.
+    virtual void reportTargetFolderFailure(const QString& folder, int error) = 0;
     // The modal messages for the menu group, or the item of one listed file, that was not made.
     virtual void reportGroupFailure(const QString& groupName) = 0;
     virtual void reportItemFailure(const QString& entryFileName) = 0;

@@ -1,5 +1,6 @@
 #include "installer/target_folder.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 #include "installer/install_paths.h"
@@ -8,24 +9,33 @@ namespace quillset {
 
 namespace {
 
-bool makeFolder(const QString& folder)
+rtl::Expected<void, int> makeFolder(const QString& folder)
 {
     const std::optional<QByteArray> path = nativePath(folder);
-    return path && !path->isEmpty() && ::mkdir(path->constData(), 0777) == 0;
+    if (!path)
+        return rtl::Unexpected(EINVAL);
+    // "" is the root.
+    if (path->isEmpty() || ::mkdir(path->constData(), 0777) == 0)
+        return {};
+    const int error = errno;
+    struct stat there;
+    if (error == EEXIST && ::stat(path->constData(), &there) == 0 && S_ISDIR(there.st_mode))
+        return {};
+    return rtl::Unexpected(error);
 }
 
 } // namespace
 
-void createTargetFolder(const QString& folder)
+rtl::Expected<void, int> createTargetFolder(const QString& folder)
 {
     if (makeFolder(folder))
-        return;
+        return {};
     // Every "/" but a leading one closes a parent; the root needs no creating.
     for (qsizetype i = 1; i < folder.size(); ++i) {
         if (folder[i] == u'/')
-            makeFolder(folder.left(i));
+            static_cast<void>(makeFolder(folder.left(i)));
     }
-    makeFolder(folder);
+    return makeFolder(folder);
 }
 
 } // namespace quillset

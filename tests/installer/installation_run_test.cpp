@@ -450,6 +450,21 @@ TEST_F(InstallationRun, EachFailedCopyNamesItsStepOnStandardError)
                            "Quillset: ../weg.txt: copy failed at name check: " + SystemWords(EINVAL)}));
 }
 
+// A target that cannot be made is named there too, though no message box shows it.
+TEST_F(InstallationRun, TargetFolderNotMadeIsNamedOnStandardError)
+{
+    WriteDistFile("da.txt", "da");
+    WriteFile(root.filePath("ziel"), "Datei");
+    StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n1\r\nda.txt\r\nNEIN!\r\n\r\n");
+    ::testing::internal::CaptureStderr();
+    Run(root.filePath("ziel"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CopyFailures(), QStringList{"da.txt"});
+    EXPECT_EQ(NotesIn(written),
+              QStringList({"Quillset: " + root.filePath("ziel") + ": target folder not made: " + SystemWords(EEXIST),
+                           "Quillset: da.txt: copy failed at folder open: " + SystemWords(ENOTDIR)}));
+}
+
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 {
     StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n3\r\na\r\nNEIN!\r\nb\r\nNEIN!\r\nc\r\nNEIN!\r\n\r\n");
@@ -504,16 +519,26 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
 {
     QTemporaryDir dir;
-    quillset::createTargetFolder(dir.filePath("eins/zwei"));
+    EXPECT_TRUE(quillset::createTargetFolder(dir.filePath("eins/zwei")));
     EXPECT_TRUE(QFileInfo(dir.filePath("eins/zwei")).isDir());
-    quillset::createTargetFolder(dir.filePath("eins/zwei")); // there already
+    EXPECT_TRUE(quillset::createTargetFolder(dir.filePath("eins/zwei"))); // there already
     QFile file(dir.filePath("datei"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    quillset::createTargetFolder(dir.filePath("datei/unter")); // a file in the way
+    // A file in the way.
+    const rtl::Expected<void, int> blocked = quillset::createTargetFolder(dir.filePath("datei/unter"));
+    ASSERT_FALSE(blocked);
+    EXPECT_EQ(blocked.error(), ENOTDIR);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("datei/unter")));
-    quillset::createTargetFolder(QString()); // the root, trimmed
-    quillset::createTargetFolder(dir.filePath("a") + QChar(0) + "b"); // would be cut short
+    // A file in its place.
+    const rtl::Expected<void, int> taken = quillset::createTargetFolder(dir.filePath("datei"));
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error(), EEXIST);
+    EXPECT_TRUE(quillset::createTargetFolder(QString())); // the root, trimmed
+    // A name that would be cut short.
+    const rtl::Expected<void, int> cut = quillset::createTargetFolder(dir.filePath("a") + QChar(0) + "b");
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error(), EINVAL);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
 }
 

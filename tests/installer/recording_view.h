@@ -33,8 +33,9 @@ struct RecordingView : quillset::InstallView {
         failedNames << entryFileName;
         reasons.push_back(failure);
     }
-    // The tests of copies give the run no menu service; the menu's messages are tested on the
-    // windows.
+    // The tests of copies give the run no menu service; the menu's messages, and the note of a
+    // target folder not made, are tested on the windows.
+    void reportTargetFolderFailure(const QString&, int) override {}
     void reportGroupFailure(const QString&) override {}
     void reportItemFailure(const QString&) override {}
 };

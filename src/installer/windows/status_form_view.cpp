@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <cstdio>
+#include <cstring>
 
 #include "installer/windows/StatusUnit.h"
 #include "installer/windows/pending_messages.h"
@@ -65,6 +66,11 @@ void StatusFormView::reportCopyFailure(const QString& entryFileName, const CopyF
 {
     writeNote(entryFileName, describeCopyFailure(failure));
     reportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
+}
+
+void StatusFormView::reportTargetFolderFailure(const QString& folder, int error)
+{
+    writeNote(folder, QStringLiteral("target folder not made: ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // The names stand in German quotes, which a quote of their own cannot be taken for.

@@ -18,6 +18,7 @@ public:
     void setTotalProgress(int percent) override;
     void handlePendingMessages() override;
     void reportCopyFailure(const QString& entryFileName, const CopyFailure& failure) override;
+    void reportTargetFolderFailure(const QString& folder, int error) override;
     void reportGroupFailure(const QString& groupName) override;
     void reportItemFailure(const QString& entryFileName) override;
 
