@@ -1,6 +1,7 @@
 #include "installer/target_folder.h"
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 #include "installer/install_paths.h"
@@ -31,11 +32,20 @@ rtl::Expected<void, int> createTargetFolder(const QString& folder)
     if (makeFolder(folder))
         return {};
     // Every "/" but a leading one closes a parent; the root needs no creating.
+    std::optional<int> parentError;
     for (qsizetype i = 1; i < folder.size(); ++i) {
-        if (folder[i] == u'/')
-            static_cast<void>(makeFolder(folder.left(i)));
+        if (folder[i] == u'/') {
+            const rtl::Expected<void, int> parent = makeFolder(folder.left(i));
+            if (!parent && !parentError)
+                parentError = parent.error();
+        }
     }
-    return makeFolder(folder);
+    const rtl::Expected<void, int> made = makeFolder(folder);
+    // A parent missing: why the first of them could not be made says more (a read-only file
+    // system, no permission).
+    if (!made && made.error() == ENOENT && parentError)
+        return rtl::Unexpected(*parentError);
+    return made;
 }
 
 } // namespace quillset

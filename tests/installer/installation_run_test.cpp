@@ -534,6 +534,11 @@ TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
     const rtl::Expected<void, int> taken = quillset::createTargetFolder(dir.filePath("datei"));
     ASSERT_FALSE(taken);
     EXPECT_EQ(taken.error(), EEXIST);
+    // A dangling link where a parent should be: the link is why, not the parent it leaves missing.
+    ASSERT_EQ(::symlink("nirgends/tief", QFile::encodeName(dir.filePath("link")).constData()), 0);
+    const rtl::Expected<void, int> dangling = quillset::createTargetFolder(dir.filePath("link/unter"));
+    ASSERT_FALSE(dangling);
+    EXPECT_EQ(dangling.error(), EEXIST);
     EXPECT_TRUE(quillset::createTargetFolder(QString())); // the root, trimmed
     // A name that would be cut short.
     const rtl::Expected<void, int> cut = quillset::createTargetFolder(dir.filePath("a") + QChar(0) + "b");
