@@ -32,18 +32,19 @@ namespace {
 constexpr qint64 kMiB = 1 << 20;
 
 struct EventLoopView : quillset::InstallView {
-    void ShowFileName(const QString&) override {}
-    void SetFileProgress(int percent) override { benchmark::DoNotOptimize(percent); }
-    void SetTotalProgress(int percent) override { benchmark::DoNotOptimize(percent); }
-    void HandlePendingMessages() override
+    void showFileName(const QString&) override {}
+    void setFileProgress(int percent) override { benchmark::DoNotOptimize(percent); }
+    void setTotalProgress(int percent) override { benchmark::DoNotOptimize(percent); }
+    void handlePendingMessages() override
     {
-        if (quillset::PendingMessagesDue())
-            quillset::HandlePendingMessages();
+        if (quillset::pendingMessagesDue())
+            quillset::handlePendingMessages();
     }
-    void ReportCopyFailure(const QString&) override { std::abort(); }
+    void reportCopyFailure(const QString&, const quillset::CopyFailure&) override { std::abort(); }
+    void reportTargetFolderFailure(const QString&, int) override { std::abort(); }
     // No menu service answers a benchmark.
-    void ReportGroupFailure(const QString&) override {}
-    void ReportItemFailure(const QString&) override {}
+    void reportGroupFailure(const QString&) override {}
+    void reportItemFailure(const QString&) override {}
 };
 
 void WriteFile(const QString& path, qint64 size)
@@ -158,7 +159,7 @@ void BM_InstallAgainstCpA(benchmark::State& state)
             PrepareTarget(data->Target(), !large);
             const double start = anchor::processCpuSeconds();
             for (const auto& list : lists)
-                quillset::RunInstallation(data->Dist(), data->Target(), list, view, conversation);
+                quillset::runInstallation(data->Dist(), data->Target(), list, view, conversation);
             ours = anchor::processCpuSeconds() - start;
         };
         const auto runAnchor = [&] {

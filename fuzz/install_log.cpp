@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     quillset::InstallLogState state;
-    const bool valid = quillset::ParseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), state);
+    const bool valid = quillset::parseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), state);
     if (valid && (state.EntryCount > quillset::kMaxEntries))
         __builtin_trap();
     for (const quillset::InstallEntry& entry : state.Entries) {

@@ -64,21 +64,21 @@ bool fileIdChars(const QString& id)
 void checkEntries(const progman::ProgManCommand& command)
 {
     if (const auto* group = std::get_if<progman::CreateGroupCommand>(&command)) {
-        if (!oneLine(progman::EscapeDesktopValue(group->name)) || !fileIdChars(progman::GroupMenuId(group->name)))
+        if (!oneLine(progman::escapeDesktopValue(group->name)) || !fileIdChars(progman::groupMenuId(group->name)))
             __builtin_trap();
         return;
     }
     const auto& item = std::get<progman::AddItemCommand>(command);
-    if (!oneLine(progman::EscapeDesktopValue(item.title))
-        || !oneLine(progman::EscapeDesktopValue(progman::QuoteExecArgument(item.commandLine)))
-        || !fileIdChars(progman::MenuFileId(QStringLiteral("quillset-"), item.title, item.commandLine)))
+    if (!oneLine(progman::escapeDesktopValue(item.title))
+        || !oneLine(progman::escapeDesktopValue(progman::quoteExecArgument(item.commandLine)))
+        || !fileIdChars(progman::menuFileId(QStringLiteral("quillset-"), item.title, item.commandLine)))
         __builtin_trap();
 }
 
 // Parses the command and checks what the service would write.
 std::optional<progman::ProgManCommand> parseChecked(const QString& command)
 {
-    const auto parsed = progman::ParseProgManCommand(command);
+    const auto parsed = progman::parseProgManCommand(command);
     if (parsed)
         checkEntries(*parsed);
     return parsed;
@@ -90,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A damaged list is never installed, but its partly read texts still make good commands.
     quillset::InstallLogState log;
-    quillset::ParseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), log);
+    quillset::parseInstallLog(std::string_view(reinterpret_cast<const char*>(data), size), log);
 
-    const QString groupCommand = quillset::GroupCommand(log.GroupName);
+    const QString groupCommand = quillset::groupCommand(log.GroupName);
     const auto group = parseChecked(groupCommand);
     if (!log.GroupName.isEmpty() && !log.GroupName.contains(QChar(0))) {
         const auto* made = group ? std::get_if<progman::CreateGroupCommand>(&*group) : nullptr;
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int i = 0; i < std::clamp(log.EntryCount, 0, quillset::kMaxEntries); ++i) {
         const quillset::InstallEntry& entry = log.Entries[std::size_t(i)];
-        const QString file = quillset::JoinInstallPath(kTargetFolder, entry.EntryFileName);
-        const QString itemCommand = quillset::ItemCommand(kTargetFolder, entry.EntryFileName, entry.ItemTitle);
+        const QString file = quillset::joinInstallPath(kTargetFolder, entry.EntryFileName);
+        const QString itemCommand = quillset::itemCommand(kTargetFolder, entry.EntryFileName, entry.ItemTitle);
         const auto item = parseChecked(itemCommand);
         const auto* made = item ? std::get_if<progman::AddItemCommand>(&*item) : nullptr;
         if (item && (!made || made->commandLine != file || !made->hasTitle))

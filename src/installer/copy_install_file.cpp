@@ -14,16 +14,28 @@ namespace quillset {
 
 namespace {
 
-// A name may take the copy unless it holds a folder, the source itself, or a file that may not
-// be written (a read-only file is refused, as writing it in place would be).
-bool MayReplace(int folder, const QByteArray& leaf, const struct stat& source)
+rtl::Unexpected<CopyFailure> failedAt(CopyStep step, int error)
+{
+    return rtl::Unexpected(CopyFailure{step, error});
+}
+
+// A name may take the copy unless it holds a folder (EISDIR), the source itself (EINVAL), or a
+// file that may not be written (a read-only file is refused, as writing it in place would be).
+rtl::Expected<void, int> mayReplace(int folder, const QByteArray& leaf, const struct stat& source)
 {
     struct stat there;
-    if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(there.st_mode) || (there.st_dev == source.st_dev && there.st_ino == source.st_ino))
-        return false;
-    return !S_ISREG(there.st_mode) || ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) == 0;
+    if (::fstatat(folder, leaf.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return rtl::Unexpected(errno);
+    }
+    if (S_ISDIR(there.st_mode))
+        return rtl::Unexpected(EISDIR);
+    if (there.st_dev == source.st_dev && there.st_ino == source.st_ino)
+        return rtl::Unexpected(EINVAL);
+    if (S_ISREG(there.st_mode) && ::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) != 0)
+        return rtl::Unexpected(errno);
+    return {};
 }
 
 // Shows the file's bar, and lets the view handle its messages, at the end of every 2048-byte
@@ -33,27 +45,27 @@ public:
     BlockProgress(std::int64_t size, InstallView& view) : size_(size), view_(view) {}
 
     // The whole blocks among the first `copied` bytes.
-    void Advance(std::int64_t copied)
+    void advance(std::int64_t copied)
     {
         while (shown_ + std::int64_t(kCopyBlockSize) <= copied) {
             shown_ += std::int64_t(kCopyBlockSize);
-            Show(shown_);
+            show(shown_);
         }
     }
 
     // The end of the source: a short last block, then the empty read that ends the loop.
-    void End(std::int64_t copied)
+    void end(std::int64_t copied)
     {
         if (shown_ < copied)
-            Show(shown_ = copied);
-        Show(copied);
+            show(shown_ = copied);
+        show(copied);
     }
 
 private:
-    void Show(std::int64_t bytes)
+    void show(std::int64_t bytes)
     {
-        view_.SetFileProgress(size_ == 0 ? 100 : int(bytes * 100 / size_));
-        view_.HandlePendingMessages();
+        view_.setFileProgress(size_ == 0 ? 100 : int(bytes * 100 / size_));
+        view_.handlePendingMessages();
     }
 
     std::int64_t size_;
@@ -61,7 +73,9 @@ private:
     InstallView& view_;
 };
 
-bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& counters, InstallView& view)
+// The errno of a failed read or write; ENODATA for a source cut meanwhile.
+rtl::Expected<void, int> copyContents(int source, int dest, std::int64_t size, InstallCounters& counters,
+                                      InstallView& view)
 {
     BlockProgress progress(size, view);
     const std::unique_ptr<char[]> buffer(new char[kCopyChunkSize]);
@@ -69,76 +83,98 @@ bool CopyContents(int source, int dest, std::int64_t size, InstallCounters& coun
     for (;;) {
         const ssize_t n = files::readAll(source, buffer.get(), kCopyChunkSize);
         if (n < 0)
-            return false;
+            return rtl::Unexpected(errno);
         counters.TotalCopied += n;
         if (n == 0) {
-            progress.End(copied);
-            return copied >= size;
+            progress.end(copied);
+            if (copied < size)
+                return rtl::Unexpected(ENODATA);
+            return {};
         }
+        // A write that takes no bytes sets no errno: the file can grow no further.
+        errno = 0;
         if (!files::writeAll(dest, buffer.get(), std::size_t(n)))
-            return false;
+            return rtl::Unexpected(errno != 0 ? errno : ENOSPC);
         copied += n;
-        progress.Advance(copied);
+        progress.advance(copied);
     }
 }
 
 // The copy takes the source's access and modification times and permission bits; a failure there
 // passes, as the file counts as copied. After the last write, which would set the times anew.
-void KeepSourceTimesAndMode(int dest, const struct stat& source)
+void keepSourceTimesAndMode(int dest, const struct stat& source)
 {
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     ::futimens(dest, times);
     ::fchmod(dest, source.st_mode & 0777);
 }
 
-bool FinishFile(bool copied, const QString& DisplayName, InstallCounters& counters, InstallView& view)
+// The steps of one copy, each failing with its own reason.
+rtl::Expected<void, CopyFailure> copyFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target,
+                                          const QString& Dest, InstallCounters& counters, InstallView& view)
 {
-    if (!copied)
-        view.ReportCopyFailure(DisplayName);
-    view.SetFileProgress(0);
-    view.SetTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
-    return copied;
+    struct stat info;
+    Opened source = sourceRoot.openFile(Source, info);
+    if (!source)
+        return failedAt(CopyStep::SourceOpen, source.error());
+    QByteArray leaf;
+    const Opened folder = target.openParentOf(Dest, leaf);
+    if (!folder)
+        return failedAt(CopyStep::FolderOpen, folder.error());
+    if (const rtl::Expected<void, int> replaceable = mayReplace(folder->get(), leaf, info); !replaceable)
+        return failedAt(CopyStep::ReplaceCheck, replaceable.error());
+    // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
+    files::ReplacingFile dest(folder->get(), leaf.toStdString(), ".Quillset-", 0600);
+    // The failed open of the temporary file is the last call the constructor made.
+    if (!dest.isOpen())
+        return failedAt(CopyStep::TemporaryFile, errno);
+
+    if (const rtl::Expected<void, int> copied = copyContents(source->get(), dest.fd(), info.st_size, counters, view);
+        !copied)
+        return failedAt(CopyStep::ReadWrite, copied.error());
+    if (!source->close())
+        return failedAt(CopyStep::Close, errno);
+    keepSourceTimesAndMode(dest.fd(), info);
+    // No flush per file: measured against cp -a, a flush of each of many small files costs
+    // several times the copy itself.
+    if (!dest.commit(files::Durability::Unsynced))
+        return failedAt(CopyStep::Rename, errno);
+    return {};
+}
+
+void finishFile(const rtl::Expected<void, CopyFailure>& result, const QString& DisplayName, InstallCounters& counters,
+                InstallView& view)
+{
+    if (!result)
+        view.reportCopyFailure(DisplayName, result.error());
+    view.setFileProgress(0);
+    view.setTotalProgress(int(counters.TotalCopied * 100 / counters.TotalSize));
 }
 
 } // namespace
 
-bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
-                     const QString& DisplayName, InstallCounters& counters, InstallView& view)
+rtl::Expected<void, CopyFailure> CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source,
+                                                 const FolderRoot& target, const QString& Dest,
+                                                 const QString& DisplayName, InstallCounters& counters,
+                                                 InstallView& view)
 {
-    view.ShowFileName(DisplayName);
-    struct stat info;
-    files::FileDescriptor source = sourceRoot.OpenFile(Source, info);
-    QByteArray leaf;
-    const files::FileDescriptor folder = source ? target.OpenParentOf(Dest, leaf) : files::FileDescriptor();
-    if (!folder || !MayReplace(folder.get(), leaf, info))
-        return FinishFile(false, DisplayName, counters, view);
-    // Hidden, so that a run killed midway leaves no file a user takes for an installed one.
-    files::ReplacingFile dest(folder.get(), leaf.toStdString(), ".Quillset-", 0600);
-    if (!dest.isOpen())
-        return FinishFile(false, DisplayName, counters, view);
-
-    const bool copied = CopyContents(source.get(), dest.fd(), info.st_size, counters, view);
-    const bool closed = source.close();
-    bool installed = copied && closed;
-    if (installed) {
-        KeepSourceTimesAndMode(dest.fd(), info);
-        // No flush per file: measured against cp -a, a flush of each of many small files costs
-        // several times the copy itself.
-        installed = dest.commit(files::Durability::Unsynced);
-    }
-    return FinishFile(installed, DisplayName, counters, view);
+    view.showFileName(DisplayName);
+    const rtl::Expected<void, CopyFailure> result = copyFile(sourceRoot, Source, target, Dest, counters, view);
+    finishFile(result, DisplayName, counters, view);
+    return result;
 }
 
-void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
+void refuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view)
 {
-    view.ShowFileName(DisplayName);
-    FinishFile(false, DisplayName, counters, view);
+    view.showFileName(DisplayName);
+    // The name would leave the source or the target folder, or holds a NUL: no file goes by it.
+    finishFile(failedAt(CopyStep::NameCheck, EINVAL), DisplayName, counters, view);
 }
 
-std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source)
+std::optional<std::int64_t> installFileSize(const FolderRoot& sourceRoot, const QString& Source)
 {
     struct stat info;
-    if (!sourceRoot.OpenFile(Source, info))
+    if (!sourceRoot.openFile(Source, info))
         return std::nullopt;
     return std::int64_t(info.st_size);
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "installer/copy_failure.h"
 #include "installer/install_view.h"
+#include "platform/rtl/expected.h"
 
 namespace quillset {
 
@@ -27,14 +29,16 @@ struct InstallCounters {
 // what was at Dest as it was. Only regular files beneath the source folder count as sources; a
 // source that ends before the size it had when the copy began has been cut meanwhile and fails.
 // A Dest that is the source itself, a folder or a read-only file, or that lies outside the
-// target, is left untouched as a failure. True when the file was copied.
-bool CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source, const FolderRoot& target, const QString& Dest,
-                     const QString& DisplayName, InstallCounters& counters, InstallView& view);
+// target, is left untouched as a failure. The failure names the step that failed.
+rtl::Expected<void, CopyFailure> CopyInstallFile(const FolderRoot& sourceRoot, const QString& Source,
+                                                 const FolderRoot& target, const QString& Dest,
+                                                 const QString& DisplayName, InstallCounters& counters,
+                                                 InstallView& view);
 
-// A listed file that must not be touched: shown and reported as a failed copy.
-void RefuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view);
+// A listed file that must not be touched: shown and reported as a failed copy at the name check.
+void refuseInstallFile(const QString& DisplayName, InstallCounters& counters, InstallView& view);
 
 // The size of a source file beneath `sourceRoot` that can be opened for copying, or nothing.
-std::optional<std::int64_t> InstallFileSize(const FolderRoot& sourceRoot, const QString& Source);
+std::optional<std::int64_t> installFileSize(const FolderRoot& sourceRoot, const QString& Source);
 
 } // namespace quillset

@@ -16,100 +16,133 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 } // namespace
 
-files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flags)
+Opened openBeneath(int root, const QByteArray& relative, int flags)
 {
     struct open_how how {};
     how.flags = std::uint64_t(flags);
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     const char* path = relative.isEmpty() ? "." : relative.constData();
     // EAGAIN: a rename elsewhere raced with the lookup; it is safe to ask again.
+    int error = EAGAIN;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const long fd = ::syscall(SYS_openat2, root, path, &how, sizeof how);
         if (fd >= 0)
             return files::FileDescriptor(int(fd));
-        if (errno == ENOSYS || errno == EPERM)
-            return OpenByParts(root, relative, flags);
-        if (errno != EAGAIN && errno != EINTR)
-            return {};
+        error = errno;
+        if (error == ENOSYS || error == EPERM)
+            return openByParts(root, relative, flags);
+        if (error != EAGAIN && error != EINTR)
+            break;
     }
-    return {};
+    return rtl::Unexpected(error);
 }
 
-files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flags)
+Opened openByParts(int root, const QByteArray& relative, int flags)
 {
     QList<QByteArray> parts;
     for (const QByteArray& part : relative.split('/')) {
+        // The kernel's answer to a name that would climb out of the folder.
         if (part == "..")
-            return {};
+            return rtl::Unexpected(EXDEV);
         if (!part.isEmpty() && part != ".")
             parts.append(part);
     }
-    files::FileDescriptor opened(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-    for (qsizetype i = 0; opened && i < parts.size(); ++i) {
+    int fd = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return rtl::Unexpected(errno);
+    files::FileDescriptor opened(fd);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         // With O_PATH, O_NOFOLLOW opens a symlink itself, which O_DIRECTORY then refuses; any
         // other open refuses it at once.
         const int partFlags = (i + 1 < parts.size() ? kLookupFlags : flags) | O_NOFOLLOW;
-        opened = files::FileDescriptor(::openat(opened.get(), parts[i].constData(), partFlags));
+        fd = ::openat(opened.get(), parts[i].constData(), partFlags);
+        if (fd < 0)
+            return rtl::Unexpected(errno);
+        opened = files::FileDescriptor(fd);
     }
     return opened;
 }
 
-files::FileDescriptor OpenFolderBeneath(int root, const QByteArray& relative)
+Opened openFolderBeneath(int root, const QByteArray& relative)
 {
-    return OpenBeneath(root, relative, kLookupFlags);
+    return openBeneath(root, relative, kLookupFlags);
 }
 
-files::FileDescriptor OpenFolderByParts(int root, const QByteArray& relative)
+Opened openFolderByParts(int root, const QByteArray& relative)
 {
-    return OpenByParts(root, relative, kLookupFlags);
+    return openByParts(root, relative, kLookupFlags);
 }
 
 FolderRoot::FolderRoot(const QString& folder)
 {
-    const std::optional<QByteArray> path = NativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
-    if (path)
-        fd_ = files::FileDescriptor(::open(path->constData(), kLookupFlags));
+    const std::optional<QByteArray> path = nativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const int fd = path ? ::open(path->constData(), kLookupFlags) : -1;
+    if (fd >= 0)
+        fd_ = files::FileDescriptor(fd);
+    else
+        openError_ = path ? errno : EINVAL;
 }
 
-files::FileDescriptor FolderRoot::OpenParentOf(const QString& name, QByteArray& leaf) const
+Opened FolderRoot::openParentOf(const QString& name, QByteArray& leaf) const
 {
-    const std::optional<QByteArray> path = NativePath(name);
-    if (!fd_ || !path)
-        return {};
+    if (!fd_)
+        return rtl::Unexpected(openError_);
+    const std::optional<QByteArray> path = nativePath(name);
+    if (!path)
+        return rtl::Unexpected(EINVAL);
     const qsizetype slash = path->lastIndexOf('/');
     leaf = path->mid(slash + 1);
     if (leaf.isEmpty() || leaf == "." || leaf == "..")
-        return {};
-    return OpenFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
+        return rtl::Unexpected(EISDIR);
+    return openFolderBeneath(fd_.get(), slash < 0 ? QByteArray() : path->left(slash));
 }
 
-bool FolderRoot::LookAt(const QByteArray& path, struct stat& info) const
+rtl::Expected<struct stat, int> FolderRoot::lookAt(const QByteArray& path) const
 {
-    if (!fd_ || path.isEmpty())
-        return false;
+    if (!fd_)
+        return rtl::Unexpected(openError_);
+    // "" is the root itself.
+    if (path.isEmpty())
+        return rtl::Unexpected(EISDIR);
     // A path descriptor opens nothing.
-    const files::FileDescriptor found = OpenBeneath(fd_.get(), path, O_PATH | O_CLOEXEC);
-    return found && ::fstat(found.get(), &info) == 0;
-}
-
-bool FolderRoot::HoldsFile(const QString& name) const
-{
-    const std::optional<QByteArray> path = NativePath(name);
+    const Opened found = openBeneath(fd_.get(), path, O_PATH | O_CLOEXEC);
+    if (!found)
+        return rtl::Unexpected(found.error());
     struct stat info;
-    return path && LookAt(*path, info) && S_ISREG(info.st_mode);
+    if (::fstat(found->get(), &info) != 0)
+        return rtl::Unexpected(errno);
+    return info;
 }
 
-files::FileDescriptor FolderRoot::OpenFile(const QString& name, struct stat& info) const
+bool FolderRoot::holdsFile(const QString& name) const
 {
-    const std::optional<QByteArray> path = NativePath(name);
+    const std::optional<QByteArray> path = nativePath(name);
+    if (!path)
+        return false;
+    const rtl::Expected<struct stat, int> seen = lookAt(*path);
+    return seen && S_ISREG(seen->st_mode);
+}
+
+Opened FolderRoot::openFile(const QString& name, struct stat& info) const
+{
+    const std::optional<QByteArray> path = nativePath(name);
+    if (!path)
+        return rtl::Unexpected(EINVAL);
     // What the name leads to is looked at first.
-    if (!path || !LookAt(*path, info) || !S_ISREG(info.st_mode))
-        return {};
+    const rtl::Expected<struct stat, int> seen = lookAt(*path);
+    if (!seen)
+        return rtl::Unexpected(seen.error());
+    if (!S_ISREG(seen->st_mode))
+        return rtl::Unexpected(S_ISDIR(seen->st_mode) ? EISDIR : ENOTSUP);
     // Opened again by name, it must still be the file looked at.
-    files::FileDescriptor fd = OpenBeneath(fd_.get(), *path, kReadFlags);
+    Opened fd = openBeneath(fd_.get(), *path, kReadFlags);
+    if (!fd)
+        return fd;
     struct stat opened;
-    if (!fd || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)
-        return {};
+    if (::fstat(fd->get(), &opened) != 0)
+        return rtl::Unexpected(errno);
+    if (opened.st_dev != seen->st_dev || opened.st_ino != seen->st_ino)
+        return rtl::Unexpected(EAGAIN);
     info = opened;
     return fd;
 }

@@ -10,42 +10,51 @@
 #include <sys/stat.h>
 
 #include "platform/files/file_descriptor.h"
+#include "platform/rtl/expected.h"
 
 namespace quillset {
+
+// A descriptor opened beneath a folder, or the errno that says why it was not: the kernel's, or
+// EXDEV for a name that would lead out of the folder, EISDIR for a name that stands for a folder
+// where a file is asked for, ENOTSUP for something that is neither folder nor regular file, and
+// EAGAIN for a file that was replaced between being looked at and being opened.
+using Opened = rtl::Expected<files::FileDescriptor, int>;
 
 class FolderRoot {
 public:
     // "" stands for the root. Not open when the folder is missing or no folder.
     explicit FolderRoot(const QString& folder);
 
-    bool IsOpen() const { return bool(fd_); }
+    bool isOpen() const { return bool(fd_); }
     // The folder that holds `name` (relative, "/" between its parts), opened beneath the root;
-    // its last part goes to `leaf`. Not open when that folder is missing, is no folder or lies
-    // outside the root, or when the last part names no file ("", "." or "..").
-    files::FileDescriptor OpenParentOf(const QString& name, QByteArray& leaf) const;
+    // its last part goes to `leaf`. Refused when that folder is missing, is no folder or lies
+    // outside the root, or when the last part names no file ("", "." or "..": EISDIR). Every
+    // lookup in a folder that is not open fails with the errno of its own opening.
+    Opened openParentOf(const QString& name, QByteArray& leaf) const;
     // The regular file `name` beneath the root, opened for reading, and its status in `info`.
-    // Not open when it is missing, lies outside the root or is no regular file; anything else
+    // Refused when it is missing, lies outside the root or is no regular file; anything else
     // (a device, a FIFO) is looked at without being opened, since opening some has effects.
-    files::FileDescriptor OpenFile(const QString& name, struct stat& info) const;
+    Opened openFile(const QString& name, struct stat& info) const;
     // Whether `name` beneath the root leads to a regular file; nothing is opened.
-    bool HoldsFile(const QString& name) const;
+    bool holdsFile(const QString& name) const;
 
 private:
-    // The status of what `path` beneath the root leads to, looked at without opening it; false
+    // The status of what `path` beneath the root leads to, looked at without opening it; refused
     // when it is missing or lies outside the root.
-    bool LookAt(const QByteArray& path, struct stat& info) const;
+    rtl::Expected<struct stat, int> lookAt(const QByteArray& path) const;
 
     files::FileDescriptor fd_;
+    int openError_ = 0; // why fd_ is not open
 };
 
 // Opens `relative` ("" for `root` itself) beneath the folder `root` with `flags`, following a
-// symlink only where it stays beneath `root`; not open otherwise.
-files::FileDescriptor OpenBeneath(int root, const QByteArray& relative, int flags);
+// symlink only where it stays beneath `root`; refused otherwise.
+Opened openBeneath(int root, const QByteArray& relative, int flags);
 // The same walked part by part, refusing every symlink and "..": where the kernel cannot
 // resolve beneath a folder.
-files::FileDescriptor OpenByParts(int root, const QByteArray& relative, int flags);
-// OpenBeneath and OpenByParts for a folder, opened for lookups only.
-files::FileDescriptor OpenFolderBeneath(int root, const QByteArray& relative);
-files::FileDescriptor OpenFolderByParts(int root, const QByteArray& relative);
+Opened openByParts(int root, const QByteArray& relative, int flags);
+// openBeneath and openByParts for a folder, opened for lookups only.
+Opened openFolderBeneath(int root, const QByteArray& relative);
+Opened openFolderByParts(int root, const QByteArray& relative);
 
 } // namespace quillset

@@ -19,7 +19,7 @@ class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : text_(bytes.substr(0, bytes.find(kCtrlZ))) {}
 
-    std::string_view ReadLine()
+    std::string_view readLine()
     {
         if (pos_ >= text_.size())
             return {};
@@ -34,14 +34,14 @@ public:
         return line;
     }
 
-    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool atEnd() const { return pos_ >= text_.size(); }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
 
-int HexDigit(char c)
+int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -52,20 +52,20 @@ int HexDigit(char c)
     return -1;
 }
 
-QString EntryText(std::string_view line)
+QString entryText(std::string_view line)
 {
-    return DecodeWindows1252(line.substr(0, kMaxEntryTextBytes));
+    return decodeWindows1252(line.substr(0, kMaxEntryTextBytes));
 }
 
 } // namespace
 
-InstallLogState& InstallLog()
+InstallLogState& installLog()
 {
     static InstallLogState state;
     return state;
 }
 
-std::optional<std::int32_t> ParseEntryCount(std::string_view line)
+std::optional<std::int32_t> parseEntryCount(std::string_view line)
 {
     std::size_t i = line.find_first_not_of(' ');
     if (i == std::string_view::npos)
@@ -76,7 +76,7 @@ std::optional<std::int32_t> ParseEntryCount(std::string_view line)
             return std::nullopt;
         std::uint64_t value = 0;
         for (; i < line.size(); ++i) {
-            const int digit = HexDigit(line[i]);
+            const int digit = hexDigit(line[i]);
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + std::uint64_t(digit);
@@ -104,16 +104,16 @@ std::optional<std::int32_t> ParseEntryCount(std::string_view line)
     return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value));
 }
 
-bool ParseInstallLog(std::string_view bytes, InstallLogState& state)
+bool parseInstallLog(std::string_view bytes, InstallLogState& state)
 {
     LineReader reader(bytes);
-    if (reader.ReadLine() != kHeader1 || reader.ReadLine() != kHeader2)
+    if (reader.readLine() != kHeader1 || reader.readLine() != kHeader2)
         return false;
-    state.ProgramName = DecodeWindows1252(reader.ReadLine());
-    state.DefaultTargetDir = DecodeWindows1252(reader.ReadLine());
-    state.GroupName = DecodeWindows1252(reader.ReadLine());
-    state.NoticeText = DecodeWindows1252(reader.ReadLine());
-    const std::optional<std::int32_t> count = ParseEntryCount(reader.ReadLine());
+    state.ProgramName = decodeWindows1252(reader.readLine());
+    state.DefaultTargetDir = decodeWindows1252(reader.readLine());
+    state.GroupName = decodeWindows1252(reader.readLine());
+    state.NoticeText = decodeWindows1252(reader.readLine());
+    const std::optional<std::int32_t> count = parseEntryCount(reader.readLine());
     if (!count)
         return false;
     state.EntryCount = std::min(*count, 0);
@@ -121,14 +121,14 @@ bool ParseInstallLog(std::string_view bytes, InstallLogState& state)
         return false;
     for (std::int32_t i = 0; i < *count; ++i) {
         InstallEntry& entry = state.Entries[std::size_t(i)];
-        const std::string_view fileName = reader.ReadLine();
-        if (reader.AtEnd())
+        const std::string_view fileName = reader.readLine();
+        if (reader.atEnd())
             return false;
-        const std::string_view title = reader.ReadLine();
-        if (reader.AtEnd())
+        const std::string_view title = reader.readLine();
+        if (reader.atEnd())
             return false;
-        entry.EntryFileName = EntryText(fileName);
-        entry.ItemTitle = EntryText(title);
+        entry.EntryFileName = entryText(fileName);
+        entry.ItemTitle = entryText(title);
         state.EntryCount = i + 1;
     }
     return true;
@@ -139,7 +139,7 @@ bool ReadInstallLog()
     const files::ReadResult list = files::readWholeFile("Install.log", kMaxListBytes);
     if (list.status != files::ReadStatus::Read)
         return false;
-    return ParseInstallLog(list.file.text(), InstallLog());
+    return parseInstallLog(list.file.text(), installLog());
 }
 
 } // namespace quillset

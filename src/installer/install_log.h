@@ -37,19 +37,19 @@ struct InstallLogState {
 };
 
 // The list as the program read it at start-up; the windows and the run read it afterwards.
-InstallLogState& InstallLog();
+InstallLogState& installLog();
 
-// Reads "Install.log" from the current folder into InstallLog(); false when the file is missing,
+// Reads "Install.log" from the current folder into installLog(); false when the file is missing,
 // unreadable, no regular file, larger than kMaxListBytes or damaged. A count above 100 counts as
 // damaged.
 bool ReadInstallLog();
 
 // Validates and decodes list bytes as they stand in the file; false when damaged, leaving
 // `state` partly filled.
-bool ParseInstallLog(std::string_view bytes, InstallLogState& state);
+bool parseInstallLog(std::string_view bytes, InstallLogState& state);
 
 // The count line: leading blanks, then a signed decimal within 32 bits or "$" and hex digits
 // whose 32-bit pattern is taken as two's complement. Nothing else on the line.
-std::optional<std::int32_t> ParseEntryCount(std::string_view line);
+std::optional<std::int32_t> parseEntryCount(std::string_view line);
 
 } // namespace quillset

@@ -4,17 +4,17 @@
 
 namespace quillset {
 
-QString TrimTrailingSeparator(const QString& folder)
+QString trimTrailingSeparator(const QString& folder)
 {
     return folder.endsWith(u'/') ? folder.left(folder.size() - 1) : folder;
 }
 
-QString JoinInstallPath(const QString& folder, const QString& name)
+QString joinInstallPath(const QString& folder, const QString& name)
 {
     return folder + u'/' + name;
 }
 
-bool IsSafeEntryFileName(const QString& name)
+bool isSafeEntryFileName(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)))
         return false;
@@ -25,14 +25,14 @@ bool IsSafeEntryFileName(const QString& name)
     return true;
 }
 
-std::optional<QByteArray> NativePath(const QString& path)
+std::optional<QByteArray> nativePath(const QString& path)
 {
     if (path.contains(QChar(0)))
         return std::nullopt;
     return QFile::encodeName(path);
 }
 
-QString ProgramFolder(const QString& programPath)
+QString programFolder(const QString& programPath)
 {
     const qsizetype slash = programPath.lastIndexOf(u'/');
     return slash < 0 ? QString() : programPath.left(slash);

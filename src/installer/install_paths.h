@@ -8,16 +8,16 @@
 namespace quillset {
 
 // Removes one trailing "/" (a text ending in two keeps one); an empty text stays empty.
-QString TrimTrailingSeparator(const QString& folder);
+QString trimTrailingSeparator(const QString& folder);
 // The folder text, "/" and the name.
-QString JoinInstallPath(const QString& folder, const QString& name);
+QString joinInstallPath(const QString& folder, const QString& name);
 // A listed name is safe when it stays inside the folder it is joined to: not absolute, no ".."
 // part, no NUL (which would cut the name short), not empty.
-bool IsSafeEntryFileName(const QString& name);
+bool isSafeEntryFileName(const QString& name);
 // The bytes of a path for the file system; none when it holds a NUL, which would shorten it.
-std::optional<QByteArray> NativePath(const QString& path);
+std::optional<QByteArray> nativePath(const QString& path);
 // The folder of a program's path, without the last "/" and what follows; "" for a program in
 // the root or a path without "/".
-QString ProgramFolder(const QString& programPath);
+QString programFolder(const QString& programPath);
 
 } // namespace quillset

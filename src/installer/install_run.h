@@ -23,7 +23,7 @@ struct InstallOutcome {
 // nothing outside the target folder is created or changed. An item is made only for a file that
 // is at the target after the copies: one copied now, or one that was there and kept when its copy
 // failed. A menu group or item that is not made as listed is reported on its own.
-InstallOutcome RunInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
+InstallOutcome runInstallation(const QString& sourceFolder, const QString& targetFolder, const InstallLogState& log,
                                InstallView& view, progman::DdeClientConv& conversation);
 
 } // namespace quillset

@@ -5,32 +5,32 @@
 
 namespace quillset {
 
-QString GroupCommand(const QString& groupName)
+QString groupCommand(const QString& groupName)
 {
     return QStringLiteral("[CreateGroup(\"") + groupName + QStringLiteral("\")]");
 }
 
-QString ItemCommand(const QString& targetFolder, const QString& entryFileName, const QString& itemTitle)
+QString itemCommand(const QString& targetFolder, const QString& entryFileName, const QString& itemTitle)
 {
-    return QStringLiteral("[AddItem(\"") + JoinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",") +
+    return QStringLiteral("[AddItem(\"") + joinInstallPath(targetFolder, entryFileName) + QStringLiteral("\",") +
            itemTitle + QStringLiteral(")]");
 }
 
-bool CommandCarriesGroup(const QString& command, const QString& groupName)
+bool commandCarriesGroup(const QString& command, const QString& groupName)
 {
-    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const std::optional<progman::ProgManCommand> parsed = progman::parseProgManCommand(command);
     const auto* group = parsed ? std::get_if<progman::CreateGroupCommand>(&*parsed) : nullptr;
     return group && group->name == groupName;
 }
 
-bool CommandCarriesItem(const QString& command, const QString& commandLine, const QString& title)
+bool commandCarriesItem(const QString& command, const QString& commandLine, const QString& title)
 {
-    const std::optional<progman::ProgManCommand> parsed = progman::ParseProgManCommand(command);
+    const std::optional<progman::ProgManCommand> parsed = progman::parseProgManCommand(command);
     const auto* item = parsed ? std::get_if<progman::AddItemCommand>(&*parsed) : nullptr;
     return item && item->commandLine == commandLine && item->hasTitle && item->title == title;
 }
 
-bool CommandFits(const QString& command)
+bool commandFits(const QString& command)
 {
     qsizetype characters = 0;
     for (qsizetype units = 0; units < command.size() && characters <= kMaxCommandLength; ++characters)

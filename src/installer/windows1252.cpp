@@ -19,7 +19,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 } // namespace
 
-QString DecodeWindows1252(std::string_view bytes)
+QString decodeWindows1252(std::string_view bytes)
 {
     QString text;
     text.reserve(qsizetype(bytes.size()));

@@ -7,6 +7,6 @@ namespace quillset {
 
 // Bytes 80-9F map to the code page's letters and signs; its five unassigned bytes and all
 // others map to the code point of the same value.
-QString DecodeWindows1252(std::string_view bytes);
+QString decodeWindows1252(std::string_view bytes);
 
 } // namespace quillset

@@ -1,18 +1,19 @@
 // Copying one listed file: blocks, bars, failures, times and permission bits.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "installer/copy_install_file.h"
 #include "installer/folder_root.h"
 #include "recording_view.h"
 #include "support/fifo_guard.h"
 #include "support/open_watch.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace quillset;
 
@@ -21,10 +22,11 @@ namespace {
 class CopyInstallFileTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
-    // Copies a file of the folder to another name beneath it.
+    // Copies a file of the folder to another name beneath it; a failure is what the view was told.
     void Copy(const QString& source, const QString& dest, const QString& shown)
     {
-        CopyInstallFile(FolderRoot(dir.path()), source, FolderRoot(dir.path()), dest, shown, counters, view);
+        static_cast<void>(
+            CopyInstallFile(FolderRoot(dir.path()), source, FolderRoot(dir.path()), dest, shown, counters, view));
     }
 
     void Write(const QString& name, const QByteArray& bytes)
@@ -179,18 +181,35 @@ struct FailureCase {
     std::function<void(const QTemporaryDir&)> prepare; // makes "src" and the place of "dst"
     const char* dest;
     bool destExistsAfter;
+    CopyFailure reason;
+    std::function<void(const QTemporaryDir&)> meanwhile = {}; // once the first block is copied
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CopyFailures : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(CopyFailures, ReportOnceAndLeaveNoDestinationBehind)
+TEST_P(CopyFailures, ReportOnceWithTheirStepAndLeaveNoDestinationBehind)
 {
     QTemporaryDir dir;
     GetParam().prepare(dir);
     RecordingView view;
     InstallCounters counters;
-    EXPECT_FALSE(
-        CopyInstallFile(FolderRoot(dir.path()), "src", FolderRoot(dir.path()), GetParam().dest, "src", counters, view));
+    bool changed = false;
+    view.onFileProgress = [&] {
+        if (GetParam().meanwhile && !changed) {
+            GetParam().meanwhile(dir);
+            changed = true;
+        }
+    };
+    const rtl::Expected<void, CopyFailure> copied = CopyInstallFile(
+        FolderRoot(dir.path()), "src", FolderRoot(dir.path()), GetParam().dest, "src", counters, view);
+    ASSERT_FALSE(copied);
+    EXPECT_EQ(copied.error(), GetParam().reason);
+    EXPECT_EQ(view.reasons, std::vector<CopyFailure>{GetParam().reason});
     EXPECT_EQ(view.failures, 1);
     EXPECT_EQ(view.failedNames, QStringList{"src"});
     EXPECT_EQ(view.fileProgress.back(), 0);
@@ -205,22 +224,69 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Three chunks and a bit, so that the copy is under way when something changes.
+void WriteLargeSource(const QTemporaryDir& d)
+{
+    WriteFile(d.filePath("src"), QByteArray(3 * qsizetype(kCopyChunkSize) + 100, 's'));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Copies, CopyFailures,
     ::testing::Values(
-        FailureCase{"MissingSource", [](const QTemporaryDir&) {}, "dst", false},
-        FailureCase{"FolderAsSource", [](const QTemporaryDir& d) { QDir(d.path()).mkdir("src"); }, "dst", false},
+        FailureCase{"MissingSource", [](const QTemporaryDir&) {}, "dst", false, {CopyStep::SourceOpen, ENOENT}},
+        FailureCase{"FolderAsSource",
+                    [](const QTemporaryDir& d) { QDir(d.path()).mkdir("src"); },
+                    "dst",
+                    false,
+                    {CopyStep::SourceOpen, EISDIR}},
         FailureCase{"FifoAsSource",
                     [](const QTemporaryDir& d) { ::mkfifo(QFile::encodeName(d.filePath("src")).constData(), 0600); },
-                    "dst", false},
-        FailureCase{"MissingTargetSubfolder", [](const QTemporaryDir& d) { WriteFile(d.filePath("src"), "x"); },
-                    "missing/dst", false},
+                    "dst",
+                    false,
+                    {CopyStep::SourceOpen, ENOTSUP}},
+        FailureCase{"SourceLinkedOutOfTheFolder",
+                    [](const QTemporaryDir& d) {
+                        ASSERT_EQ(::symlink("../anderswo", QFile::encodeName(d.filePath("src")).constData()), 0);
+                    },
+                    "dst",
+                    false,
+                    {CopyStep::SourceOpen, EXDEV}},
+        FailureCase{"MissingTargetSubfolder",
+                    [](const QTemporaryDir& d) { WriteFile(d.filePath("src"), "x"); },
+                    "missing/dst",
+                    false,
+                    {CopyStep::FolderOpen, ENOENT}},
+        FailureCase{"FileAsTargetSubfolder",
+                    [](const QTemporaryDir& d) {
+                        WriteFile(d.filePath("src"), "x");
+                        WriteFile(d.filePath("datei"), "x");
+                    },
+                    "datei/dst",
+                    false,
+                    {CopyStep::FolderOpen, ENOTDIR}},
         FailureCase{"FolderAsDestination",
                     [](const QTemporaryDir& d) {
                         WriteFile(d.filePath("src"), "x");
                         QDir(d.path()).mkdir("dst");
                     },
-                    "dst", true}),
+                    "dst",
+                    true,
+                    {CopyStep::ReplaceCheck, EISDIR}},
+        FailureCase{"SourceCutDuringTheCopy",
+                    WriteLargeSource,
+                    "dst",
+                    false,
+                    {CopyStep::ReadWrite, ENODATA},
+                    [](const QTemporaryDir& d) {
+                        ASSERT_EQ(::truncate(QFile::encodeName(d.filePath("src")).constData(), 1000), 0);
+                    }},
+        // A folder made in the name's place while the copy ran: renaming a file over it fails.
+        FailureCase{"FolderMadeAtTheDestinationDuringTheCopy",
+                    WriteLargeSource,
+                    "dst",
+                    true,
+                    {CopyStep::Rename, EISDIR},
+                    [](const QTemporaryDir& d) { QDir(d.path()).mkdir("dst"); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // A listed name may lead to a device, whose mere opening can act (a watchdog that then resets
@@ -231,10 +297,11 @@ TEST_F(CopyInstallFileTest, ASourceThatIsNoRegularFileIsNeverOpened)
     testsupport::MakeFifo(fifo);
     ASSERT_EQ(::symlink("device", QFile::encodeName(Path("listed")).constData()), 0);
     const testsupport::OpenWatch watch(fifo);
-    EXPECT_FALSE(InstallFileSize(FolderRoot(dir.path()), "listed"));
+    EXPECT_FALSE(installFileSize(FolderRoot(dir.path()), "listed"));
     Copy("listed", "installed", "listed");
     EXPECT_FALSE(watch.Opened());
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::SourceOpen, ENOTSUP}}));
     EXPECT_FALSE(QFileInfo::exists(Path("installed")));
 }
 
@@ -243,6 +310,7 @@ TEST_F(CopyInstallFileTest, CopyOntoItselfFailsAndKeepsTheFile)
     Write("same", "precious");
     Copy("same", "./same", "same");
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::ReplaceCheck, EINVAL}}));
     EXPECT_EQ(Read("same"), "precious");
 }
 
@@ -255,6 +323,7 @@ TEST_F(CopyInstallFileTest, ReadOnlyDestinationFailsUnlessRoot)
     ASSERT_EQ(::chmod(QFile::encodeName(Path("ro")).constData(), 0444), 0);
     Copy("src", "ro", "ro");
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::ReplaceCheck, EACCES}}));
     EXPECT_EQ(Read("ro"), "old");
 }
 
@@ -266,15 +335,31 @@ TEST_F(CopyInstallFileTest, UnreadableSourceFailsUnlessRoot)
     ASSERT_EQ(::chmod(QFile::encodeName(Path("geheim")).constData(), 0), 0);
     Copy("geheim", "kopie", "geheim");
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::SourceOpen, EACCES}}));
     EXPECT_FALSE(QFile::exists(Path("kopie")));
+}
+
+// A target folder removed after the run opened it takes no new file, whoever runs the copy.
+TEST_F(CopyInstallFileTest, TargetFolderRemovedMeanwhileFailsAtTheTemporaryFile)
+{
+    Write("src", "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("weg"));
+    const FolderRoot target(Path("weg"));
+    ASSERT_TRUE(QDir(dir.path()).rmdir("weg"));
+    const rtl::Expected<void, CopyFailure> copied = CopyInstallFile(FolderRoot(dir.path()), "src", target, "dst", "src",
+                                                                    counters, view);
+    ASSERT_FALSE(copied);
+    EXPECT_EQ(copied.error(), (CopyFailure{CopyStep::TemporaryFile, ENOENT}));
+    EXPECT_EQ(view.failures, 1);
 }
 
 TEST_F(CopyInstallFileTest, RefusedFileIsReportedWithItsName)
 {
     counters.TotalCopied = 50;
     counters.TotalSize = 101;
-    RefuseInstallFile("../etc/passwd", counters, view);
+    refuseInstallFile("../etc/passwd", counters, view);
     EXPECT_EQ(view.failedNames, QStringList{"../etc/passwd"});
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::NameCheck, EINVAL}}));
     EXPECT_EQ(view.totalProgress, std::vector<int>{49});
 }
 
@@ -283,7 +368,7 @@ TEST(InstallCountersTest, LargeTotalsUse64BitPercentages)
     // 3 GiB copied of 4 GiB: a 32-bit product would overflow.
     RecordingView view;
     InstallCounters counters{(std::int64_t(4) << 30) + 1, std::int64_t(3) << 30};
-    RefuseInstallFile("x", counters, view);
+    refuseInstallFile("x", counters, view);
     EXPECT_EQ(view.totalProgress, std::vector<int>{74});
 }
 

@@ -30,7 +30,7 @@ TEST(DistributionList, ReadsAsASoundListOfTheProgramAndItsHelp)
     ASSERT_EQ(list.exitCode, 0);
     const QByteArray& bytes = list.output;
     quillset::InstallLogState state;
-    ASSERT_TRUE(quillset::ParseInstallLog(std::string_view(bytes.constData(), std::size_t(bytes.size())), state));
+    ASSERT_TRUE(quillset::parseInstallLog(std::string_view(bytes.constData(), std::size_t(bytes.size())), state));
     EXPECT_EQ(state.ProgramName, "Murvello 2.1");
     EXPECT_EQ(state.DefaultTargetDir, QString::fromUtf8("/home/jürgen/Murvello"));
     EXPECT_EQ(state.GroupName, "Murvello");

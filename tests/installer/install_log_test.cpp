@@ -37,7 +37,7 @@ TEST_P(ReaderCases, ValidatesAsTheListSays)
 {
     InstallLogState state;
     const Case& c = GetParam();
-    EXPECT_EQ(ParseInstallLog(c.bytes, state), c.valid);
+    EXPECT_EQ(parseInstallLog(c.bytes, state), c.valid);
     if (c.valid) {
         EXPECT_EQ(state.EntryCount, c.count);
     }
@@ -108,7 +108,7 @@ class CountSyntax : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountSyntax, ParsesTheWholeLine)
 {
-    EXPECT_EQ(ParseEntryCount(GetParam().line), GetParam().value) << '"' << GetParam().line << '"';
+    EXPECT_EQ(parseEntryCount(GetParam().line), GetParam().value) << '"' << GetParam().line << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +132,7 @@ TEST(InstallLogReader, FillsTheTextsAndEntries)
     InstallLogState state;
     const std::string bytes = kHeader + "Murvello 2.1\r\n/opt/murvello\r\nMurvello\r\nZeile 1\nZeile 2\r\n2\r\n"
                               "murvel2\r\nMurvello 2.1\r\nlies mich.txt\r\nNEIN!\r\n\r\n";
-    ASSERT_TRUE(ParseInstallLog(bytes, state));
+    ASSERT_TRUE(parseInstallLog(bytes, state));
     EXPECT_EQ(state.ProgramName, "Murvello 2.1");
     EXPECT_EQ(state.DefaultTargetDir, "/opt/murvello");
     EXPECT_EQ(state.GroupName, "Murvello");
@@ -148,7 +148,7 @@ TEST(InstallLogReader, DecodesWindows1252)
 {
     InstallLogState state;
     const std::string bytes = kHeader + "Gr\xFC\xDF" "e \x80 \x93zitiert\x94\r\nT\r\nG\r\nN\r\n1\r\n\xE4rger.txt\r\n\x9A\r\n\r\n";
-    ASSERT_TRUE(ParseInstallLog(bytes, state));
+    ASSERT_TRUE(parseInstallLog(bytes, state));
     EXPECT_EQ(state.ProgramName, QString::fromUtf8("Grüße € “zitiert”"));
     EXPECT_EQ(state.Entries[0].EntryFileName, QString::fromUtf8("ärger.txt"));
     EXPECT_EQ(state.Entries[0].ItemTitle, QString::fromUtf8("š"));
@@ -160,7 +160,7 @@ TEST(InstallLogReader, EntryTextsKeep255CharactersOtherTextsStayWhole)
     const std::string longName(300, 'n');
     const std::string longTitle = std::string(254, 't') + "\xE4" + "xyz";
     const std::string notice(5000, 'i');
-    ASSERT_TRUE(ParseInstallLog(kHeader + "P\r\nT\r\nG\r\n" + notice + "\r\n1\r\n" + longName + "\r\n" + longTitle + "\r\n\r\n", state));
+    ASSERT_TRUE(parseInstallLog(kHeader + "P\r\nT\r\nG\r\n" + notice + "\r\n1\r\n" + longName + "\r\n" + longTitle + "\r\n\r\n", state));
     EXPECT_EQ(state.Entries[0].EntryFileName, QString(255, u'n'));
     EXPECT_EQ(state.Entries[0].ItemTitle, QString(254, u't') + QString::fromUtf8("ä"));
     EXPECT_EQ(state.NoticeText.size(), 5000);
@@ -170,7 +170,7 @@ TEST(InstallLogReader, CtrlZMakesTheRestEmptyLines)
 {
     // The text ends inside the group line: group and notice read empty, and so does the count.
     InstallLogState state;
-    EXPECT_FALSE(ParseInstallLog(kHeader + "P\r\nT\r\nGr\x1Aup\r\nN\r\n0\r\n", state));
+    EXPECT_FALSE(parseInstallLog(kHeader + "P\r\nT\r\nGr\x1Aup\r\nN\r\n0\r\n", state));
     EXPECT_EQ(state.GroupName, "Gr");
     EXPECT_EQ(state.NoticeText, "");
 }
@@ -178,7 +178,7 @@ TEST(InstallLogReader, CtrlZMakesTheRestEmptyLines)
 TEST(InstallLogReader, NeinOnlyInExactlyThatSpelling)
 {
     InstallLogState state;
-    ASSERT_TRUE(ParseInstallLog(List("3", "a\r\nNEIN!\r\nb\r\nnein!\r\nc\r\nNEIN! \r\n\r\n"), state));
+    ASSERT_TRUE(parseInstallLog(List("3", "a\r\nNEIN!\r\nb\r\nnein!\r\nc\r\nNEIN! \r\n\r\n"), state));
     EXPECT_EQ(state.Entries[0].ItemTitle, kNoItemTitle);
     EXPECT_NE(state.Entries[1].ItemTitle, kNoItemTitle);
     EXPECT_EQ(state.Entries[2].ItemTitle, "NEIN! ");
@@ -197,8 +197,8 @@ TEST(InstallLogReader, ReadsInstallLogFromTheCurrentFolder)
     file.write(bytes.data(), qint64(bytes.size()));
     file.close();
     EXPECT_TRUE(ReadInstallLog());
-    EXPECT_EQ(InstallLog().EntryCount, 1);
-    EXPECT_EQ(InstallLog().Entries[0].EntryFileName, "x.bin");
+    EXPECT_EQ(installLog().EntryCount, 1);
+    EXPECT_EQ(installLog().Entries[0].EntryFileName, "x.bin");
     QDir::setCurrent(previous);
 }
 

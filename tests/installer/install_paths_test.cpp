@@ -13,32 +13,32 @@ TEST(InstallPaths, OneTrailingSeparatorIsTrimmed)
     const std::pair<const char*, const char*> cases[] = {
         {"/opt/ziel/", "/opt/ziel"}, {"/opt/ziel//", "/opt/ziel/"}, {"/opt/ziel", "/opt/ziel"}, {"/", ""}, {"", ""}};
     for (const auto& [text, trimmed] : cases)
-        EXPECT_EQ(TrimTrailingSeparator(text), trimmed) << text;
+        EXPECT_EQ(trimTrailingSeparator(text), trimmed) << text;
     // The root, trimmed to nothing, still puts the files into the root.
-    EXPECT_EQ(JoinInstallPath(TrimTrailingSeparator("/"), "prog"), "/prog");
+    EXPECT_EQ(joinInstallPath(trimTrailingSeparator("/"), "prog"), "/prog");
 }
 
 TEST(InstallPaths, ProgramFolderHasNoTrailingSeparator)
 {
-    EXPECT_EQ(ProgramFolder("/opt/quillset/Quillset"), "/opt/quillset");
-    EXPECT_EQ(ProgramFolder("/Quillset"), "");
-    EXPECT_EQ(ProgramFolder("Quillset"), "");
+    EXPECT_EQ(programFolder("/opt/quillset/Quillset"), "/opt/quillset");
+    EXPECT_EQ(programFolder("/Quillset"), "");
+    EXPECT_EQ(programFolder("Quillset"), "");
 }
 
 TEST(InstallPaths, NamesThatLeaveTheFolderAreUnsafe)
 {
     for (const char* safe : {"murvel2", "hilfe/murvel2.hlp", "a..b", "..x/y", "x/...", "./a", "leer zeichen"})
-        EXPECT_TRUE(IsSafeEntryFileName(QString::fromUtf8(safe))) << safe;
+        EXPECT_TRUE(isSafeEntryFileName(QString::fromUtf8(safe))) << safe;
     for (const char* unsafe : {"", "/etc/passwd", "..", "../x", "a/../../x", "a/..", "a//../b"})
-        EXPECT_FALSE(IsSafeEntryFileName(QString::fromUtf8(unsafe))) << unsafe;
-    EXPECT_FALSE(IsSafeEntryFileName(QStringLiteral("kurz") + QChar(0) + QStringLiteral("lang")));
+        EXPECT_FALSE(isSafeEntryFileName(QString::fromUtf8(unsafe))) << unsafe;
+    EXPECT_FALSE(isSafeEntryFileName(QStringLiteral("kurz") + QChar(0) + QStringLiteral("lang")));
 }
 
 TEST(ProgManCommands, BuiltFromTheDecodedTexts)
 {
-    EXPECT_EQ(GroupCommand(QString::fromUtf8("Grüße")), QString::fromUtf8("[CreateGroup(\"Grüße\")]"));
-    EXPECT_EQ(ItemCommand("/opt/m", "bin/murvel2", "Murvello 2.1"), "[AddItem(\"/opt/m/bin/murvel2\",Murvello 2.1)]");
-    EXPECT_EQ(ItemCommand("/opt/m", "x", ""), "[AddItem(\"/opt/m/x\",)]");
+    EXPECT_EQ(groupCommand(QString::fromUtf8("Grüße")), QString::fromUtf8("[CreateGroup(\"Grüße\")]"));
+    EXPECT_EQ(itemCommand("/opt/m", "bin/murvel2", "Murvello 2.1"), "[AddItem(\"/opt/m/bin/murvel2\",Murvello 2.1)]");
+    EXPECT_EQ(itemCommand("/opt/m", "x", ""), "[AddItem(\"/opt/m/x\",)]");
 }
 
 TEST(ProgManCommands, FitWithin255Characters)
@@ -54,7 +54,7 @@ TEST(ProgManCommands, FitWithin255Characters)
         {QString(254, 'a') + clef + clef, false},
     };
     for (const auto& [command, fits] : cases)
-        EXPECT_EQ(CommandFits(command), fits) << command.size() << " units";
+        EXPECT_EQ(commandFits(command), fits) << command.size() << " units";
 }
 
 } // namespace

@@ -1,5 +1,15 @@
 // The whole run from the welcome window: a distribution folder made here, a temporary target
 // and temporary menu folders; files, contents, times, permission bits, messages and menu entries.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "installer/target_folder.h"
 #include "installer/windows/InstUnit1.h"
 #include "installer/windows/StatusUnit.h"
@@ -8,15 +18,6 @@
 #include "platform/progman/dde_server.h"
 #include "platform/progman/menu_service.h"
 #include "support/qstring_print.h"
-
-#include <QLabel>
-#include <QMap>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -58,7 +59,7 @@ QMap<QString, QString> MenuItems(const QString& applications)
 // Stands in for the menu service and keeps the commands that reach it.
 struct CommandRecorder : progman::DdeServer {
     QStringList commands;
-    bool Execute(const QString&, const QString& command) override
+    bool execute(const QString&, const QString& command) override
     {
         commands << command;
         return true;
@@ -70,8 +71,8 @@ protected:
     void SetUp() override
     {
         InstallerFixture::SetUp();
-        quillset::ClearTerminateRequest();
-        progman::RegisterDdeServer("ProgMan", nullptr); // the menu service itself answers
+        quillset::clearTerminateRequest();
+        progman::registerDdeServer("ProgMan", nullptr); // the menu service itself answers
     }
 
     // Sets the source field to the distribution folder (as a user may), the target field, and
@@ -150,7 +151,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
                 "../draussen.txt\r\nDraussen\r\n"      // refused: leaves the source folder
                 "/etc/hostname\r\nHost\r\n"            // refused: absolute
                 "\r\n");
-    ASSERT_FALSE(quillset::ApplicationTerminated());
+    ASSERT_FALSE(quillset::applicationTerminated());
     Run(target + "/");
 
     // Before any read of the copy, which may move its access time.
@@ -183,7 +184,7 @@ TEST_F(InstallationRun, CopiesTheListReportsFailuresAndMakesTheMenu)
 
     EXPECT_FALSE(StatusForm->isVisible());
     EXPECT_FALSE(InstForm->isVisible());
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
     EXPECT_EQ(StatusForm->Label4->text(), "/etc/hostname");
     EXPECT_EQ(StatusForm->ProgressBar1->value(), 0);
     EXPECT_EQ(StatusForm->ProgressBar2->value(), 99);
@@ -254,7 +255,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
     Run(target);
 
     EXPECT_EQ(CopyFailures(), QStringList());
-    const QString groupId = progman::GroupMenuId(QString::fromStdString(group));
+    const QString groupId = progman::groupMenuId(QString::fromStdString(group));
     EXPECT_EQ(ReadAll(root.filePath("xdg-data/desktop-directories/" + groupId + ".directory")),
               QByteArray::fromStdString("[Desktop Entry]\nType=Directory\nName=" + group + "\n"));
     QMap<QString, QString> made;
@@ -280,7 +281,7 @@ TEST_F(InstallationRun, SpecialCharactersReachTheMenuOrAreReported)
     }
     EXPECT_EQ(shown, reported + QStringList{kMenuMissing});
     EXPECT_EQ(boxes.back().caption, "Programm installiert");
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 // A command that the service takes but cannot carry out is no entry either: here it cannot write
@@ -416,6 +417,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   kBothMissing}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
+// The lines on standard error that start with the program's name.
+QStringList NotesIn(const std::string& written)
+{
+    QStringList notes;
+    for (const QString& line : QString::fromLocal8Bit(written).split(u'\n')) {
+        if (line.startsWith("Quillset: "))
+            notes << line;
+    }
+    return notes;
+}
+
+QString SystemWords(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why each copy failed goes to standard error, one line each, while the boxes keep their text.
+TEST_F(InstallationRun, EachFailedCopyNamesItsStepOnStandardError)
+{
+    WriteDistFile("da.txt", "da");
+    ASSERT_TRUE(QDir(Dist()).mkpath("ordner"));
+    StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n4\r\nda.txt\r\nNEIN!\r\nfehlt.txt\r\nNEIN!\r\nordner\r\nNEIN!\r\n"
+                         "../weg.txt\r\nNEIN!\r\n\r\n");
+    ::testing::internal::CaptureStderr();
+    Run(root.filePath("ziel"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CopyFailures(), QStringList({"fehlt.txt", "ordner", "../weg.txt"}));
+    EXPECT_EQ(NotesIn(written),
+              QStringList({"Quillset: fehlt.txt: copy failed at source open: " + SystemWords(ENOENT),
+                           "Quillset: ordner: copy failed at source open: " + SystemWords(EISDIR),
+                           "Quillset: ../weg.txt: copy failed at name check: " + SystemWords(EINVAL)}));
+}
+
+// A target that cannot be made is named there too, though no message box shows it.
+TEST_F(InstallationRun, TargetFolderNotMadeIsNamedOnStandardError)
+{
+    WriteDistFile("da.txt", "da");
+    WriteFile(root.filePath("ziel"), "Datei");
+    StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n1\r\nda.txt\r\nNEIN!\r\n\r\n");
+    ::testing::internal::CaptureStderr();
+    Run(root.filePath("ziel"));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CopyFailures(), QStringList{"da.txt"});
+    EXPECT_EQ(NotesIn(written),
+              QStringList({"Quillset: " + root.filePath("ziel") + ": target folder not made: " + SystemWords(EEXIST),
+                           "Quillset: da.txt: copy failed at folder open: " + SystemWords(ENOTDIR)}));
+}
+
 TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 {
     StartWith(Header() + "P\r\n/t\r\nG\r\nN\r\n3\r\na\r\nNEIN!\r\nb\r\nNEIN!\r\nc\r\nNEIN!\r\n\r\n");
@@ -430,10 +479,10 @@ TEST_F(InstallationRun, WrongSourceFolderGivesOneMessagePerEntry)
 TEST_F(InstallationRun, EmptyListSendsTheGroupAlone)
 {
     CommandRecorder recorder;
-    progman::RegisterDdeServer("ProgMan", &recorder);
+    progman::registerDdeServer("ProgMan", &recorder);
     StartWith(Header() + "P\r\n/t\r\nMeine Gruppe\r\nN\r\n0\r\n");
     Run(root.filePath("neu"));
-    progman::RegisterDdeServer("ProgMan", nullptr);
+    progman::registerDdeServer("ProgMan", nullptr);
     EXPECT_EQ(recorder.commands, QStringList{"[CreateGroup(\"Meine Gruppe\")]"});
     EXPECT_TRUE(QFileInfo(root.filePath("neu")).isDir());
     ASSERT_EQ(boxes.size(), 1u);
@@ -447,7 +496,7 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 {
     WriteDistFile("x", "x");
     CommandRecorder recorder;
-    progman::RegisterDdeServer("ProgMan", &recorder);
+    progman::registerDdeServer("ProgMan", &recorder);
     const QString target = root.filePath("z");
     const QString itemStart = "[AddItem(\"" + target + "/x\",";
     const std::string readable = std::string(std::size_t(253 - itemStart.size()), 't') + ")]" + "rest";
@@ -455,7 +504,7 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
     StartWith(Header() + "P\r\n/t\r\n" + group + "\r\nN\r\n3\r\nx\r\n" + std::string(300, 't') +
               "\r\nx\r\n" + readable + "\r\nx\r\nkurz\r\n\r\n");
     Run(target);
-    progman::RegisterDdeServer("ProgMan", nullptr);
+    progman::registerDdeServer("ProgMan", nullptr);
     EXPECT_EQ(recorder.commands,
               QStringList({"[CreateGroup(\"" + QString(group.size(), 'g') + "\")]", itemStart + "kurz)]"}));
     QStringList shown;
@@ -470,16 +519,31 @@ TEST_F(InstallationRun, CommandsLongerThan255CharactersAreReportedNotSentCut)
 TEST(TargetFolder, MissingParentsAreMadeAndFailuresPassSilently)
 {
     QTemporaryDir dir;
-    quillset::CreateTargetFolder(dir.filePath("eins/zwei"));
+    EXPECT_TRUE(quillset::createTargetFolder(dir.filePath("eins/zwei")));
     EXPECT_TRUE(QFileInfo(dir.filePath("eins/zwei")).isDir());
-    quillset::CreateTargetFolder(dir.filePath("eins/zwei")); // there already
+    EXPECT_TRUE(quillset::createTargetFolder(dir.filePath("eins/zwei"))); // there already
     QFile file(dir.filePath("datei"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    quillset::CreateTargetFolder(dir.filePath("datei/unter")); // a file in the way
+    // A file in the way.
+    const rtl::Expected<void, int> blocked = quillset::createTargetFolder(dir.filePath("datei/unter"));
+    ASSERT_FALSE(blocked);
+    EXPECT_EQ(blocked.error(), ENOTDIR);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("datei/unter")));
-    quillset::CreateTargetFolder(QString()); // the root, trimmed
-    quillset::CreateTargetFolder(dir.filePath("a") + QChar(0) + "b"); // would be cut short
+    // A file in its place.
+    const rtl::Expected<void, int> taken = quillset::createTargetFolder(dir.filePath("datei"));
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error(), EEXIST);
+    // A dangling link where a parent should be: the link is why, not the parent it leaves missing.
+    ASSERT_EQ(::symlink("nirgends/tief", QFile::encodeName(dir.filePath("link")).constData()), 0);
+    const rtl::Expected<void, int> dangling = quillset::createTargetFolder(dir.filePath("link/unter"));
+    ASSERT_FALSE(dangling);
+    EXPECT_EQ(dangling.error(), EEXIST);
+    EXPECT_TRUE(quillset::createTargetFolder(QString())); // the root, trimmed
+    // A name that would be cut short.
+    const rtl::Expected<void, int> cut = quillset::createTargetFolder(dir.filePath("a") + QChar(0) + "b");
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error(), EINVAL);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
 }
 

@@ -1,19 +1,20 @@
 // What the run may touch: nothing outside the target folder, whatever lies in it, and no file
 // lost when a copy fails part way.
-#include "installer/install_run.h"
-#include "platform/progman/dde_client.h"
-#include "recording_view.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "installer/install_run.h"
+#include "platform/progman/dde_client.h"
+#include "recording_view.h"
 
 using namespace quillset;
 
@@ -45,7 +46,7 @@ protected:
         for (int i = 0; i < names.size(); ++i)
             log.Entries[std::size_t(i)] = {names[i], kNoItemTitle};
         progman::DdeClientConv conversation("NoMenuInTests", QString());
-        RunInstallation(root.filePath("dist"), target, log, view, conversation);
+        runInstallation(root.filePath("dist"), target, log, view, conversation);
     }
 
     QTemporaryDir root;
@@ -261,6 +262,7 @@ TEST_F(InstalledFiles, FullDiskKeepsTheEarlierFileWholeAndLeavesNothingBeside)
         Install({"gross.bin", "klein.txt"}, Target());
     }
     EXPECT_EQ(view.failedNames, QStringList{"gross.bin"});
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::ReadWrite, EFBIG}}));
     EXPECT_EQ(ReadFile(Target("gross.bin")), QByteArray(100 * 1024, 'a'));
     EXPECT_EQ(ModeOf(Target("gross.bin")) & 0777, 0640u);
     EXPECT_EQ(ReadFile(Target("klein.txt")), "klein");
@@ -280,6 +282,7 @@ TEST_F(InstalledFiles, SourceCutDuringItsCopyIsAFailedCopy)
     Install({"schrumpft.bin"}, Target());
     ASSERT_TRUE(cut);
     EXPECT_EQ(view.failures, 1);
+    EXPECT_EQ(view.reasons, (std::vector<CopyFailure>{{CopyStep::ReadWrite, ENODATA}}));
     EXPECT_EQ(ReadFile(Target("schrumpft.bin")), "alt");
     EXPECT_EQ(Listing(Target()), QStringList{"schrumpft.bin"});
 }

@@ -28,7 +28,7 @@ protected:
         QDir(root.path()).mkpath("dist");
     }
 
-    void TearDown() override { quillset::DestroyInstallerWindows(); }
+    void TearDown() override { quillset::destroyInstallerWindows(); }
 
     QString Dist(const QString& name = {}) const { return root.filePath("dist") + (name.isEmpty() ? "" : "/" + name); }
 
@@ -45,7 +45,7 @@ protected:
     {
         WriteDistFile("Install.log", QByteArray(listBytes.data(), qsizetype(listBytes.size())));
         ASSERT_TRUE(QDir::setCurrent(Dist()));
-        quillset::CreateInstallerWindows();
+        quillset::createInstallerWindows();
     }
 
     QTemporaryDir root;

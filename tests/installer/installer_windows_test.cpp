@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         InstallerFixture::SetUp();
-        quillset::ClearTerminateRequest();
+        quillset::clearTerminateRequest();
     }
 
     void Start()
@@ -45,7 +45,7 @@ protected:
 TEST_F(InstallerWindows, WelcomeWindowShowsTheList)
 {
     Start();
-    ASSERT_FALSE(quillset::ApplicationTerminated());
+    ASSERT_FALSE(quillset::applicationTerminated());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(InstForm->windowTitle(), "Quillset 2.0");
     EXPECT_EQ(InstForm->size(), QSize(427, 283));
@@ -56,7 +56,7 @@ TEST_F(InstallerWindows, WelcomeWindowShowsTheList)
     EXPECT_EQ(InstForm->Label5->text(), "Ein Poster\ndrucker.");
     EXPECT_EQ(InstForm->Edit2->text(), "/opt/murvello");
     // The installer's own folder, not the current folder the list came from.
-    EXPECT_EQ(InstForm->Edit1->text(), quillset::ProgramFolder(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(InstForm->Edit1->text(), quillset::programFolder(QCoreApplication::applicationFilePath()));
     EXPECT_NE(InstForm->Edit1->text(), QDir::currentPath());
     EXPECT_FALSE(InstForm->Edit1->text().endsWith('/'));
     EXPECT_EQ(InstForm->DurchsBtn->text(), "&Durchsuchen...");
@@ -126,7 +126,7 @@ TEST_F(InstallerWindows, NoticeIsNeverCutThroughALine)
             EXPECT_EQ(place.height() % metrics.height(), 0) << notice;
             EXPECT_GE(place.height(), 3 * metrics.height()) << notice;
         }
-        quillset::DestroyInstallerWindows();
+        quillset::destroyInstallerWindows();
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(InstallerWindows, EnterPressesWeiterAndEscapePressesNothing)
     Key(InstForm->Edit2, Qt::Key_Escape);
     EXPECT_TRUE(InstForm->isVisible());
     EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(quillset::ApplicationTerminated());
+    EXPECT_FALSE(quillset::applicationTerminated());
 
     // The list has no entries: the run makes the target folder and ends with its message.
     InstForm->Edit2->setText(root.filePath("ziel"));
@@ -167,7 +167,7 @@ TEST_F(InstallerWindows, EnterPressesWeiterAndEscapePressesNothing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Die Installation wurde abgeschloßen.");
     EXPECT_TRUE(QFileInfo(root.filePath("ziel")).isDir());
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 TEST_F(InstallerWindows, AbortPromptCancelLeavesAllAsItWas)
@@ -182,7 +182,7 @@ TEST_F(InstallerWindows, AbortPromptCancelLeavesAllAsItWas)
     EXPECT_EQ(boxes[0].caption, "Installation abbrechen");
     EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::OkCancel);
     EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Information);
-    EXPECT_FALSE(quillset::ApplicationTerminated());
+    EXPECT_FALSE(quillset::applicationTerminated());
     EXPECT_TRUE(InstForm->isVisible());
     EXPECT_EQ(InstForm->Edit2->text(), "/von/hand");
 }
@@ -193,7 +193,7 @@ TEST_F(InstallerWindows, AbortPromptOkEndsTheProgram)
     InstForm->show();
     InstForm->AbortBtn->click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 TEST_F(InstallerWindows, CloseBoxOfWelcomeWindowEndsWithoutPrompt)
@@ -202,7 +202,7 @@ TEST_F(InstallerWindows, CloseBoxOfWelcomeWindowEndsWithoutPrompt)
     InstForm->show();
     InstForm->close();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 TEST_F(InstallerWindows, DamagedListIsReportedAndEndsTheProgram)
@@ -213,7 +213,7 @@ TEST_F(InstallerWindows, DamagedListIsReportedAndEndsTheProgram)
     EXPECT_EQ(boxes[0].caption, "Installation abbgebrochen!");
     EXPECT_EQ(boxes[0].buttons, vcl::MsgButtons::Ok);
     EXPECT_EQ(boxes[0].icon, vcl::MsgIcon::Information);
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
     // The other two windows are still made, as at start-up.
     EXPECT_NE(ZielForm, nullptr);
     EXPECT_NE(StatusForm, nullptr);
@@ -223,10 +223,10 @@ TEST_F(InstallerWindows, AFifoNamedInstallLogIsReportedAsDamagedAndEndsTheProgra
 {
     testsupport::MakeFifo(QFile::encodeName(Dist("Install.log")).toStdString());
     ASSERT_TRUE(QDir::setCurrent(Dist()));
-    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter("Install.log", [] { quillset::CreateInstallerWindows(); }));
+    EXPECT_TRUE(testsupport::ReturnsWithoutAWriter("Install.log", [] { quillset::createInstallerWindows(); }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!");
-    EXPECT_TRUE(quillset::ApplicationTerminated());
+    EXPECT_TRUE(quillset::applicationTerminated());
 }
 
 TEST_F(InstallerWindows, TargetDialogOkTakesTheStartUpFolder)
@@ -273,7 +273,7 @@ TEST_F(InstallerWindows, TargetDialogAbortAndCloseBoxKeepTheTypedTarget)
         EXPECT_EQ(InstForm->Edit2->text(), "/von/hand");
     }
     EXPECT_TRUE(ChosenDir.isEmpty());
-    EXPECT_FALSE(quillset::ApplicationTerminated());
+    EXPECT_FALSE(quillset::applicationTerminated());
 }
 
 TEST_F(InstallerWindows, TargetDialogKeepsItsFolderBetweenOpenings)

@@ -13,12 +13,12 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     vcl::SetUpApplication(app, QString());
 
-    quillset::CreateInstallerWindows();
+    quillset::createInstallerWindows();
     int result = 0;
-    if (!quillset::ApplicationTerminated()) {
+    if (!quillset::applicationTerminated()) {
         InstForm->show();
         result = QApplication::exec();
     }
-    quillset::DestroyInstallerWindows();
+    quillset::destroyInstallerWindows();
     return result;
 }

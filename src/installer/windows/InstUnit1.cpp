@@ -28,7 +28,7 @@ constexpr int kNoticeHeight = 41;
 // The notice may grow down to this far above the buttons.
 constexpr int kNoticeGap = 4;
 
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height)
+QLineEdit* makeEdit(QWidget* parent, int left, int top, int width, int height)
 {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(left, top, width, height);
@@ -36,7 +36,7 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, int height)
 }
 
 // After a file not copied or a menu entry not made, the end must not read as if all were there.
-QString FinalMessage(const quillset::InstallOutcome& outcome)
+QString finalMessage(const quillset::InstallOutcome& outcome)
 {
     if (!outcome.AllFilesCopied && !outcome.AllMenuMade)
         return QStringLiteral("Die Installation wurde abgeschlossen, aber nicht alle Dateien konnten installiert "
@@ -54,27 +54,27 @@ QString FinalMessage(const quillset::InstallOutcome& outcome)
 
 TInstForm::TInstForm(QWidget* parent) : QDialog(parent)
 {
-    using quillset::MakeLabel;
-    quillset::SetDialogFrame(*this, QStringLiteral("Quillset 2.0"), 427, 283);
+    using quillset::makeLabel;
+    quillset::setDialogFrame(*this, QStringLiteral("Quillset 2.0"), 427, 283);
     const QColor maroon(128, 0, 0);
-    Label1 = MakeLabel(this, QStringLiteral("Willkommen im Installationsprogramm von"), vcl::SerifFont(19, true),
+    Label1 = makeLabel(this, QStringLiteral("Willkommen im Installationsprogramm von"), vcl::SerifFont(19, true),
                        Qt::black, 0, 8, 425, 20);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = MakeLabel(this, QStringLiteral("Name"), vcl::SerifFont(21, true), maroon, 0, 32, 425, 24);
+    Label2 = makeLabel(this, QStringLiteral("Name"), vcl::SerifFont(21, true), maroon, 0, 32, 425, 24);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = MakeLabel(this, QStringLiteral("Quellverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 80);
-    Label4 = MakeLabel(this, QStringLiteral("Zielverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 104);
-    Edit1 = MakeEdit(this, 120, 80, 297, 21);
-    Edit2 = MakeEdit(this, 120, 104, 297, 21);
-    DurchsBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120, 136,
+    Label3 = makeLabel(this, QStringLiteral("Quellverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 80);
+    Label4 = makeLabel(this, QStringLiteral("Zielverzeichnis:"), vcl::SerifFont(13, false), Qt::black, 8, 104);
+    Edit1 = makeEdit(this, 120, 80, 297, 21);
+    Edit2 = makeEdit(this, 120, 104, 297, 21);
+    DurchsBtn = quillset::makeGlyphButton(this, QStringLiteral("&Durchsuchen..."), artwork::folderTreeGlyph(), 120, 136,
                                           129, 25);
-    Label5 = MakeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, kNoticeHeight);
+    Label5 = makeLabel(this, QStringLiteral("Info"), vcl::SerifFont(13, false), Qt::black, 8, 192, 409, kNoticeHeight);
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GoOnBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Weiter >>>"), artwork::checkMarkGlyph(), 216, 248, 89,
+    GoOnBtn = quillset::makeGlyphButton(this, QStringLiteral("&Weiter >>>"), artwork::checkMarkGlyph(), 216, 248, 89,
                                         25);
     GoOnBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 320, 248, 97,
+    AbortBtn = quillset::makeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 320, 248, 97,
                                          25);
     setTabOrder(GoOnBtn, AbortBtn);
     setTabOrder(AbortBtn, Edit1);
@@ -94,16 +94,16 @@ void TInstForm::FormCreate()
         vcl::MessageBox(this,
                         QStringLiteral("Die Datei Install.log ist defekt! Die Installation muß abgebrochen werden!"),
                         QStringLiteral("Installation abbgebrochen!"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
-        quillset::TerminateApplication();
+        quillset::terminateApplication();
         return;
     }
-    const quillset::InstallLogState& log = quillset::InstallLog();
-    Edit1->setText(quillset::ProgramFolder(QCoreApplication::applicationFilePath()));
+    const quillset::InstallLogState& log = quillset::installLog();
+    Edit1->setText(quillset::programFolder(QCoreApplication::applicationFilePath()));
     Edit2->setText(log.DefaultTargetDir);
     Label2->setText(log.ProgramName);
     Label5->setText(log.NoticeText);
     Label5->resize(Label5->width(),
-                   quillset::WrappedLabelHeight(Label5->font(), Label5->width(), log.NoticeText, kNoticeHeight,
+                   quillset::wrappedLabelHeight(Label5->font(), Label5->width(), log.NoticeText, kNoticeHeight,
                                                 GoOnBtn->y() - kNoticeGap - Label5->y()));
 }
 
@@ -112,7 +112,7 @@ void TInstForm::AbortBtnClick()
     if (vcl::MessageBox(this, QStringLiteral("Hiermit brechen Sie die Installation ab!"),
                         QStringLiteral("Installation abbrechen"), vcl::MsgButtons::OkCancel,
                         vcl::MsgIcon::Information) == vcl::IDOK)
-        quillset::TerminateApplication();
+        quillset::terminateApplication();
 }
 
 void TInstForm::DurchSBtnClick()
@@ -123,24 +123,24 @@ void TInstForm::DurchSBtnClick()
 
 void TInstForm::GoOnBtnClick()
 {
-    Edit1->setText(quillset::TrimTrailingSeparator(Edit1->text()));
-    Edit2->setText(quillset::TrimTrailingSeparator(Edit2->text()));
+    Edit1->setText(quillset::trimTrailingSeparator(Edit1->text()));
+    Edit2->setText(quillset::trimTrailingSeparator(Edit2->text()));
     hide();
     StatusForm->show();
 
     quillset::StatusFormView view(*StatusForm);
-    const quillset::InstallOutcome outcome = quillset::RunInstallation(
-        Edit1->text(), Edit2->text(), quillset::InstallLog(), view, StatusForm->DDEClient);
+    const quillset::InstallOutcome outcome = quillset::runInstallation(
+        Edit1->text(), Edit2->text(), quillset::installLog(), view, StatusForm->DDEClient);
 
     StatusForm->hide();
-    vcl::MessageBox(nullptr, FinalMessage(outcome), QStringLiteral("Programm installiert"), vcl::MsgButtons::Ok,
+    vcl::MessageBox(nullptr, finalMessage(outcome), QStringLiteral("Programm installiert"), vcl::MsgButtons::Ok,
                     vcl::MsgIcon::Information);
-    quillset::TerminateApplication();
+    quillset::terminateApplication();
 }
 
 void TInstForm::showEvent(QShowEvent* event)
 {
-    quillset::CentreOnScreen(*this);
+    quillset::centreOnScreen(*this);
     QDialog::showEvent(event);
 }
 
@@ -148,7 +148,7 @@ void TInstForm::closeEvent(QCloseEvent* event)
 {
     // The main window: its close box ends the program without the prompt.
     event->accept();
-    quillset::TerminateApplication();
+    quillset::terminateApplication();
 }
 
 void TInstForm::keyPressEvent(QKeyEvent* event)

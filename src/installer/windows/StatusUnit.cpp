@@ -12,7 +12,7 @@ TStatusForm* StatusForm = nullptr;
 
 namespace {
 
-QProgressBar* MakeBar(QWidget* parent, int left, int top, int width, int height)
+QProgressBar* makeBar(QWidget* parent, int left, int top, int width, int height)
 {
     auto* bar = new QProgressBar(parent);
     bar->setGeometry(left, top, width, height);
@@ -26,22 +26,22 @@ QProgressBar* MakeBar(QWidget* parent, int left, int top, int width, int height)
 
 TStatusForm::TStatusForm(QWidget* parent) : QWidget(parent), DDEClient(QStringLiteral("ProgMan"), QString())
 {
-    using quillset::MakeLabel;
-    ClientArea = quillset::SetCaptionedFrame(*this, QStringLiteral("Programm wird installiert..."), 384, 157);
+    using quillset::makeLabel;
+    ClientArea = quillset::setCaptionedFrame(*this, QStringLiteral("Programm wird installiert..."), 384, 157);
     QWidget* client = ClientArea;
     const QFont font = vcl::ClassicFont();
-    Label1 = MakeLabel(client, QStringLiteral("Das Programm wird kopiert..."), vcl::SerifFont(16, true),
+    Label1 = makeLabel(client, QStringLiteral("Das Programm wird kopiert..."), vcl::SerifFont(16, true),
                        QColor(128, 0, 0), 8, 16);
-    Label4 = MakeLabel(client, QStringLiteral("Dateiname"), font, Qt::black, 8, 64);
-    Label2 = MakeLabel(client, QStringLiteral("Aktuelle Datei:"), font, Qt::black, 8, 96, 113, 13);
-    ProgressBar1 = MakeBar(client, 128, 96, 241, 16);
-    Label3 = MakeLabel(client, QStringLiteral("Insgesamt:"), font, Qt::black, 8, 128, 113, 13);
-    ProgressBar2 = MakeBar(client, 128, 128, 238, 16);
+    Label4 = makeLabel(client, QStringLiteral("Dateiname"), font, Qt::black, 8, 64);
+    Label2 = makeLabel(client, QStringLiteral("Aktuelle Datei:"), font, Qt::black, 8, 96, 113, 13);
+    ProgressBar1 = makeBar(client, 128, 96, 241, 16);
+    Label3 = makeLabel(client, QStringLiteral("Insgesamt:"), font, Qt::black, 8, 128, 113, 13);
+    ProgressBar2 = makeBar(client, 128, 128, 238, 16);
 }
 
 void TStatusForm::showEvent(QShowEvent* event)
 {
-    quillset::CentreOnScreen(*this);
+    quillset::centreOnScreen(*this);
     QWidget::showEvent(event);
 }
 

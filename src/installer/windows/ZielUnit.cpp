@@ -15,14 +15,14 @@ QString ChosenDir;
 
 TZielForm::TZielForm(QWidget* parent) : QDialog(parent)
 {
-    quillset::SetDialogFrame(*this, QStringLiteral("Zielverzeichnis wählen"), 272, 277);
+    quillset::setDialogFrame(*this, QStringLiteral("Zielverzeichnis wählen"), 272, 277);
     DirectoryListBox1 = new vcl::DirectoryListBox(this);
     DirectoryListBox1->setGeometry(8, 8, 257, 201);
     DriveComboBox1 = new vcl::DriveComboBox(this);
     DriveComboBox1->setGeometry(120, 216, 145, 19);
-    OkBtn = quillset::MakeGlyphButton(this, QStringLiteral("&Ok"), artwork::checkMarkGlyph(), 24, 248, 105, 25);
+    OkBtn = quillset::makeGlyphButton(this, QStringLiteral("&Ok"), artwork::checkMarkGlyph(), 24, 248, 105, 25);
     OkBtn->setDefault(true);
-    AbortBtn = quillset::MakeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 136, 248, 104,
+    AbortBtn = quillset::makeGlyphButton(this, QStringLiteral("A&bbrechen"), artwork::prohibitionGlyph(), 136, 248, 104,
                                          25);
     setTabOrder(OkBtn, AbortBtn);
     setTabOrder(AbortBtn, DirectoryListBox1);
@@ -55,7 +55,7 @@ void TZielForm::DriveComboBox1Change()
 
 void TZielForm::showEvent(QShowEvent* event)
 {
-    quillset::CentreOnScreen(*this);
+    quillset::centreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

@@ -10,18 +10,18 @@ bool terminated = false;
 
 } // namespace
 
-void TerminateApplication()
+void terminateApplication()
 {
     terminated = true;
     QCoreApplication::exit(0);
 }
 
-bool ApplicationTerminated()
+bool applicationTerminated()
 {
     return terminated;
 }
 
-void ClearTerminateRequest()
+void clearTerminateRequest()
 {
     terminated = false;
 }

@@ -3,9 +3,9 @@
 // starts keeps it from starting.
 namespace quillset {
 
-void TerminateApplication();
-bool ApplicationTerminated();
+void terminateApplication();
+bool applicationTerminated();
 // For a new set of windows in the same process (tests).
-void ClearTerminateRequest();
+void clearTerminateRequest();
 
 } // namespace quillset

@@ -2,7 +2,7 @@
 
 namespace quillset {
 
-QIcon GlyphIcon(const QPixmap& twoImages)
+QIcon glyphIcon(const QPixmap& twoImages)
 {
     const int half = twoImages.width() / 2;
     QIcon icon;

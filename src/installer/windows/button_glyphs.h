@@ -7,6 +7,6 @@
 namespace quillset {
 
 // The left image for the enabled button, the right one for the disabled button.
-QIcon GlyphIcon(const QPixmap& twoImages);
+QIcon glyphIcon(const QPixmap& twoImages);
 
 } // namespace quillset

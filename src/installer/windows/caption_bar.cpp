@@ -39,10 +39,10 @@ void CaptionBar::mousePressEvent(QMouseEvent* event)
         window()->windowHandle()->startSystemMove();
 }
 
-QWidget* SetCaptionedFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight)
+QWidget* setCaptionedFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight)
 {
     window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    SetDialogFrame(window, caption, clientWidth + 2 * kBorder, clientHeight + CaptionBar::kHeight + 2 * kBorder);
+    setDialogFrame(window, caption, clientWidth + 2 * kBorder, clientHeight + CaptionBar::kHeight + 2 * kBorder);
     auto* border = new QFrame(&window);
     border->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     border->setGeometry(window.rect());

@@ -20,6 +20,6 @@ protected:
 
 // Turns `window` into an unframed window of `clientWidth` x `clientHeight` inside a thin border
 // under its own caption, which shows the window title; returns the client area for the controls.
-QWidget* SetCaptionedFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight);
+QWidget* setCaptionedFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight);
 
 } // namespace quillset

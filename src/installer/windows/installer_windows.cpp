@@ -6,14 +6,14 @@
 
 namespace quillset {
 
-void CreateInstallerWindows()
+void createInstallerWindows()
 {
     InstForm = new TInstForm;
     ZielForm = new TZielForm;
     StatusForm = new TStatusForm;
 }
 
-void DestroyInstallerWindows()
+void destroyInstallerWindows()
 {
     delete StatusForm;
     delete ZielForm;

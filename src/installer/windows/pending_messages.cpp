@@ -9,7 +9,7 @@ namespace {
 
 constexpr qint64 kPassInterval = 4; // milliseconds
 
-QElapsedTimer& SinceLastPass()
+QElapsedTimer& sinceLastPass()
 {
     static QElapsedTimer timer;
     return timer;
@@ -17,14 +17,14 @@ QElapsedTimer& SinceLastPass()
 
 } // namespace
 
-bool PendingMessagesDue()
+bool pendingMessagesDue()
 {
-    return !SinceLastPass().isValid() || SinceLastPass().elapsed() >= kPassInterval;
+    return !sinceLastPass().isValid() || sinceLastPass().elapsed() >= kPassInterval;
 }
 
-void HandlePendingMessages()
+void handlePendingMessages()
 {
-    SinceLastPass().start();
+    sinceLastPass().start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

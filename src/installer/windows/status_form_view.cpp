@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <cstdio>
+#include <cstring>
 
 #include "installer/windows/StatusUnit.h"
 #include "installer/windows/pending_messages.h"
@@ -9,58 +11,77 @@
 
 namespace quillset {
 
-void StatusFormView::ShowFileName(const QString& name)
+namespace {
+
+// One line on standard error, for a user's report: what it is about, and what happened.
+void writeNote(const QString& subject, const QString& note)
+{
+    const QByteArray line =
+        (QStringLiteral("Quillset: ") + subject + QStringLiteral(": ") + note + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+}
+
+} // namespace
+
+void StatusFormView::showFileName(const QString& name)
 {
     form_.Label4->setText(name);
     form_.Label4->adjustSize();
 }
 
-void StatusFormView::SetFileProgress(int percent)
+void StatusFormView::setFileProgress(int percent)
 {
     filePercent_ = percent;
 }
 
-void StatusFormView::ShowFileProgress()
+void StatusFormView::showFileProgress()
 {
     form_.ProgressBar1->setValue(filePercent_);
 }
 
-void StatusFormView::SetTotalProgress(int percent)
+void StatusFormView::setTotalProgress(int percent)
 {
-    ShowFileProgress();
+    showFileProgress();
     form_.ProgressBar2->setValue(percent);
 }
 
-void StatusFormView::HandlePendingMessages()
+void StatusFormView::handlePendingMessages()
 {
-    if (!PendingMessagesDue())
+    if (!pendingMessagesDue())
         return;
-    ShowFileProgress();
-    quillset::HandlePendingMessages();
+    showFileProgress();
+    quillset::handlePendingMessages();
 }
 
-void StatusFormView::ReportFailure(const QString& text)
+void StatusFormView::reportFailure(const QString& text)
 {
-    ShowFileProgress();
+    showFileProgress();
     // No owner: the box is modal to the whole application.
     vcl::MessageBox(nullptr, text, QStringLiteral("Fehler"), vcl::MsgButtons::Ok, vcl::MsgIcon::Information);
 }
 
-// The name on a line of its own, under the message as it always read.
-void StatusFormView::ReportCopyFailure(const QString& entryFileName)
+// The name on a line of its own, under the message as it always read; why goes to standard
+// error, before the box waits for the user.
+void StatusFormView::reportCopyFailure(const QString& entryFileName, const CopyFailure& failure)
 {
-    ReportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
+    writeNote(entryFileName, describeCopyFailure(failure));
+    reportFailure(QStringLiteral("Datei konnte nicht kopiert werden!\n%1").arg(entryFileName));
+}
+
+void StatusFormView::reportTargetFolderFailure(const QString& folder, int error)
+{
+    writeNote(folder, QStringLiteral("target folder not made: ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // The names stand in German quotes, which a quote of their own cannot be taken for.
-void StatusFormView::ReportGroupFailure(const QString& groupName)
+void StatusFormView::reportGroupFailure(const QString& groupName)
 {
-    ReportFailure(QStringLiteral("Programmgruppe „%1“ konnte nicht angelegt werden!").arg(groupName));
+    reportFailure(QStringLiteral("Programmgruppe „%1“ konnte nicht angelegt werden!").arg(groupName));
 }
 
-void StatusFormView::ReportItemFailure(const QString& entryFileName)
+void StatusFormView::reportItemFailure(const QString& entryFileName)
 {
-    ReportFailure(QStringLiteral("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(entryFileName));
+    reportFailure(QStringLiteral("Menüeintrag für „%1“ konnte nicht angelegt werden!").arg(entryFileName));
 }
 
 } // namespace quillset

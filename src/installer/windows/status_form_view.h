@@ -13,17 +13,18 @@ class StatusFormView : public InstallView {
 public:
     explicit StatusFormView(TStatusForm& form) : form_(form) {}
 
-    void ShowFileName(const QString& name) override;
-    void SetFileProgress(int percent) override;
-    void SetTotalProgress(int percent) override;
-    void HandlePendingMessages() override;
-    void ReportCopyFailure(const QString& entryFileName) override;
-    void ReportGroupFailure(const QString& groupName) override;
-    void ReportItemFailure(const QString& entryFileName) override;
+    void showFileName(const QString& name) override;
+    void setFileProgress(int percent) override;
+    void setTotalProgress(int percent) override;
+    void handlePendingMessages() override;
+    void reportCopyFailure(const QString& entryFileName, const CopyFailure& failure) override;
+    void reportTargetFolderFailure(const QString& folder, int error) override;
+    void reportGroupFailure(const QString& groupName) override;
+    void reportItemFailure(const QString& entryFileName) override;
 
 private:
-    void ShowFileProgress();
-    void ReportFailure(const QString& text);
+    void showFileProgress();
+    void reportFailure(const QString& text);
 
     TStatusForm& form_;
     int filePercent_ = 0;

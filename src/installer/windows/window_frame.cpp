@@ -13,14 +13,14 @@
 
 namespace quillset {
 
-void SetDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight)
+void setDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight)
 {
     window.setWindowTitle(caption);
     window.setFont(vcl::ClassicFont());
     window.setFixedSize(clientWidth, clientHeight);
 }
 
-void CentreOnScreen(QWidget& window)
+void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -30,7 +30,7 @@ void CentreOnScreen(QWidget& window)
     window.move(frame.topLeft());
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left, int top,
+QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left, int top,
                   int width, int height)
 {
     auto* label = new QLabel(text, parent);
@@ -50,7 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
     return label;
 }
 
-int WrappedLabelHeight(const QFont& font, int width, const QString& text, int designedHeight, int room)
+int wrappedLabelHeight(const QFont& font, int width, const QString& text, int designedHeight, int room)
 {
     const QFontMetrics metrics(font);
     // The label draws its lines this far apart (the font's height, without the leading).
@@ -62,10 +62,10 @@ int WrappedLabelHeight(const QFont& font, int width, const QString& text, int de
     return std::min(wrapped, std::max(line, room / line * line));
 }
 
-QPushButton* MakeGlyphButton(QWidget* parent, const QString& caption, const QPixmap& glyph, int left, int top,
+QPushButton* makeGlyphButton(QWidget* parent, const QString& caption, const QPixmap& glyph, int left, int top,
                              int width, int height)
 {
-    auto* button = new QPushButton(GlyphIcon(glyph), caption, parent);
+    auto* button = new QPushButton(glyphIcon(glyph), caption, parent);
     button->setGeometry(left, top, width, height);
     button->setIconSize(QSize(glyph.width() / 2, glyph.height()));
     return button;

@@ -6,7 +6,7 @@ namespace progman {
 
 DdeClientConv::DdeClientConv(const QString& service, const QString& topic) : service_(service), topic_(topic)
 {
-    if (!OpenLink() && StartDdeServer(service_))
+    if (!OpenLink() && startDdeServer(service_))
         OpenLink();
     if (!Connected())
         service_.clear();
@@ -15,13 +15,13 @@ DdeClientConv::DdeClientConv(const QString& service, const QString& topic) : ser
 bool DdeClientConv::OpenLink()
 {
     if (!server_ && !service_.isEmpty())
-        server_ = FindDdeServer(service_);
+        server_ = findDdeServer(service_);
     return server_ != nullptr;
 }
 
 bool DdeClientConv::ExecuteMacro(const QString& command)
 {
-    return server_ && server_->Execute(topic_, command);
+    return server_ && server_->execute(topic_, command);
 }
 
 void DdeClientConv::CloseLink()

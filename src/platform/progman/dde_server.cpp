@@ -8,33 +8,33 @@ namespace progman {
 
 namespace {
 
-QHash<QString, DdeServer*>& Servers()
+QHash<QString, DdeServer*>& servers()
 {
-    static QHash<QString, DdeServer*> servers;
-    return servers;
+    static QHash<QString, DdeServer*> byName;
+    return byName;
 }
 
 } // namespace
 
-void RegisterDdeServer(const QString& service, DdeServer* server)
+void registerDdeServer(const QString& service, DdeServer* server)
 {
     if (server)
-        Servers().insert(service.toLower(), server);
+        servers().insert(service.toLower(), server);
     else
-        Servers().remove(service.toLower());
+        servers().remove(service.toLower());
 }
 
-DdeServer* FindDdeServer(const QString& service)
+DdeServer* findDdeServer(const QString& service)
 {
-    return Servers().value(service.toLower(), nullptr);
+    return servers().value(service.toLower(), nullptr);
 }
 
-bool StartDdeServer(const QString& service)
+bool startDdeServer(const QString& service)
 {
     if (service.compare(QLatin1String("ProgMan"), Qt::CaseInsensitive) != 0)
         return false;
     static MenuService menuService;
-    RegisterDdeServer(service, &menuService);
+    registerDdeServer(service, &menuService);
     return true;
 }
 

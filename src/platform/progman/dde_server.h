@@ -9,14 +9,14 @@ class DdeServer {
 public:
     virtual ~DdeServer() = default;
     // Carries out a command text; false when the server refuses it.
-    virtual bool Execute(const QString& topic, const QString& command) = 0;
+    virtual bool execute(const QString& topic, const QString& command) = 0;
 };
 
 // Registers `server` under `service` (not owned; nullptr removes the name). Names compare
 // without regard to case, as DDE service names do.
-void RegisterDdeServer(const QString& service, DdeServer* server);
-DdeServer* FindDdeServer(const QString& service);
+void registerDdeServer(const QString& service, DdeServer* server);
+DdeServer* findDdeServer(const QString& service);
 // Starts the program behind a service name once; true when it now answers.
-bool StartDdeServer(const QString& service);
+bool startDdeServer(const QString& service);
 
 } // namespace progman

@@ -4,7 +4,7 @@
 
 namespace progman {
 
-QString EscapeDesktopValue(const QString& value)
+QString escapeDesktopValue(const QString& value)
 {
     QString escaped;
     escaped.reserve(value.size());
@@ -26,7 +26,7 @@ QString EscapeDesktopValue(const QString& value)
     return escaped;
 }
 
-QString QuoteExecArgument(const QString& argument)
+QString quoteExecArgument(const QString& argument)
 {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : argument) {
@@ -40,12 +40,12 @@ QString QuoteExecArgument(const QString& argument)
     return quoted;
 }
 
-QString EscapeXml(const QString& text)
+QString escapeXml(const QString& text)
 {
     return text.toHtmlEscaped();
 }
 
-QString MenuFileId(const QString& prefix, const QString& name, const QString& identity)
+QString menuFileId(const QString& prefix, const QString& name, const QString& identity)
 {
     QString slug;
     for (const QChar c : name) {

@@ -6,14 +6,14 @@
 namespace progman {
 
 // A string value: backslash, newline, tab and carriage return escaped, a leading blank as \s.
-QString EscapeDesktopValue(const QString& value);
+QString escapeDesktopValue(const QString& value);
 // One Exec argument: always in double quotes, with ", `, $ and \ escaped inside and % doubled;
-// the result still goes through EscapeDesktopValue.
-QString QuoteExecArgument(const QString& argument);
+// the result still goes through escapeDesktopValue.
+QString quoteExecArgument(const QString& argument);
 // Text for an XML element.
-QString EscapeXml(const QString& text);
+QString escapeXml(const QString& text);
 // A file id made of `prefix`, the letters and digits of `name` (at most 40, others as "-") and a
 // hash of `identity`, so that different names never share a file.
-QString MenuFileId(const QString& prefix, const QString& name, const QString& identity);
+QString menuFileId(const QString& prefix, const QString& name, const QString& identity);
 
 } // namespace progman

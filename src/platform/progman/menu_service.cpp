@@ -12,7 +12,7 @@ namespace progman {
 
 namespace {
 
-QString XdgHome(const char* variable, const QString& fallback)
+QString xdgHome(const char* variable, const QString& fallback)
 {
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
@@ -21,7 +21,7 @@ QString XdgHome(const char* variable, const QString& fallback)
 }
 
 // Replaces the file whole or leaves it as it was.
-bool WriteFile(const QString& folder, const QString& name, const QString& content)
+bool writeFile(const QString& folder, const QString& name, const QString& content)
 {
     if (!QDir().mkpath(folder))
         return false;
@@ -32,14 +32,14 @@ bool WriteFile(const QString& folder, const QString& name, const QString& conten
         .written();
 }
 
-QString Category(const QString& groupId)
+QString category(const QString& groupId)
 {
     return QStringLiteral("X-") + groupId;
 }
 
 // A desktop entry needs a Name that shows: an item without a title, or with a blank one, is named
 // after its file, as a file list would show it.
-QString ItemName(const AddItemCommand& item)
+QString itemName(const AddItemCommand& item)
 {
     if (item.hasTitle && !item.title.trimmed().isEmpty())
         return item.title;
@@ -50,24 +50,24 @@ QString ItemName(const AddItemCommand& item)
 
 } // namespace
 
-QString XdgDataHome()
+QString xdgDataHome()
 {
-    return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    return xdgHome("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
-QString XdgConfigHome()
+QString xdgConfigHome()
 {
-    return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return xdgHome("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
-QString GroupMenuId(const QString& groupName)
+QString groupMenuId(const QString& groupName)
 {
-    return MenuFileId(QStringLiteral("quillset-"), groupName, groupName);
+    return menuFileId(QStringLiteral("quillset-"), groupName, groupName);
 }
 
-bool MenuService::Execute(const QString&, const QString& command)
+bool MenuService::execute(const QString&, const QString& command)
 {
-    const std::optional<ProgManCommand> parsed = ParseProgManCommand(command);
+    const std::optional<ProgManCommand> parsed = parseProgManCommand(command);
     if (!parsed)
         return false;
     if (const auto* group = std::get_if<CreateGroupCommand>(&*parsed))
@@ -75,13 +75,13 @@ bool MenuService::Execute(const QString&, const QString& command)
     const auto& item = std::get<AddItemCommand>(*parsed);
     // The desktop starts an entry from a folder of its own: a relative command line means the
     // file as the caller's current folder finds it.
-    return AddItem(QDir::current().absoluteFilePath(item.commandLine), ItemName(item));
+    return AddItem(QDir::current().absoluteFilePath(item.commandLine), itemName(item));
 }
 
 bool MenuService::CreateGroup(const QString& name)
 {
-    const QString id = GroupMenuId(name);
-    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + EscapeDesktopValue(name) +
+    const QString id = groupMenuId(name);
+    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + escapeDesktopValue(name) +
                               u'\n';
     const QString menu = QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
                                         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
@@ -95,10 +95,10 @@ bool MenuService::CreateGroup(const QString& name)
                                         "    </Include>\n"
                                         "  </Menu>\n"
                                         "</Menu>\n")
-                             .arg(EscapeXml(id), EscapeXml(Category(id)));
-    if (!WriteFile(XdgDataHome() + QStringLiteral("/desktop-directories"), id + QStringLiteral(".directory"),
+                             .arg(escapeXml(id), escapeXml(category(id)));
+    if (!writeFile(xdgDataHome() + QStringLiteral("/desktop-directories"), id + QStringLiteral(".directory"),
                    directory) ||
-        !WriteFile(XdgConfigHome() + QStringLiteral("/menus/applications-merged"), id + QStringLiteral(".menu"), menu))
+        !writeFile(xdgConfigHome() + QStringLiteral("/menus/applications-merged"), id + QStringLiteral(".menu"), menu))
         return false;
     groupName_ = name;
     groupId_ = id;
@@ -107,13 +107,13 @@ bool MenuService::CreateGroup(const QString& name)
 
 bool MenuService::AddItem(const QString& commandLine, const QString& title)
 {
-    const QString id = MenuFileId(groupId_.isEmpty() ? QStringLiteral("quillset-") : groupId_ + u'-', title,
+    const QString id = menuFileId(groupId_.isEmpty() ? QStringLiteral("quillset-") : groupId_ + u'-', title,
                                   groupName_ + u'\n' + commandLine + u'\n' + title);
-    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EscapeDesktopValue(title) +
-                    QStringLiteral("\nExec=") + EscapeDesktopValue(QuoteExecArgument(commandLine)) + u'\n';
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + escapeDesktopValue(title) +
+                    QStringLiteral("\nExec=") + escapeDesktopValue(quoteExecArgument(commandLine)) + u'\n';
     if (!groupId_.isEmpty())
-        entry += QStringLiteral("Categories=") + EscapeDesktopValue(Category(groupId_)) + QStringLiteral(";\n");
-    return WriteFile(XdgDataHome() + QStringLiteral("/applications"), id + QStringLiteral(".desktop"), entry);
+        entry += QStringLiteral("Categories=") + escapeDesktopValue(category(groupId_)) + QStringLiteral(";\n");
+    return writeFile(xdgDataHome() + QStringLiteral("/applications"), id + QStringLiteral(".desktop"), entry);
 }
 
 } // namespace progman

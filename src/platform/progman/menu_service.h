@@ -9,13 +9,13 @@
 
 namespace progman {
 
-QString XdgDataHome();   // $XDG_DATA_HOME, or ~/.local/share when unset or not absolute
-QString XdgConfigHome(); // $XDG_CONFIG_HOME, or ~/.config
+QString xdgDataHome();   // $XDG_DATA_HOME, or ~/.local/share when unset or not absolute
+QString xdgConfigHome(); // $XDG_CONFIG_HOME, or ~/.config
 
 class MenuService : public DdeServer {
 public:
     // Commands that do not parse, or whose files cannot be written, fail and change nothing.
-    bool Execute(const QString& topic, const QString& command) override;
+    bool execute(const QString& topic, const QString& command) override;
 
 private:
     bool CreateGroup(const QString& name);
@@ -26,6 +26,6 @@ private:
 };
 
 // The file id of the group's submenu and of its items' category.
-QString GroupMenuId(const QString& groupName);
+QString groupMenuId(const QString& groupName);
 
 } // namespace progman

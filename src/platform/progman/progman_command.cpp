@@ -7,7 +7,7 @@ namespace {
 // A lone argument: a quoted text with nothing but blanks around it, or an unquoted one that
 // holds no quote. A quoted text is all that stands between its first and its last quote, quotes
 // inside included: where one argument stands alone, that can mean nothing else.
-std::optional<QString> Argument(QStringView text)
+std::optional<QString> argument(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.startsWith(u'"')) {
@@ -26,7 +26,7 @@ constexpr qsizetype kAmbiguous = -2;
 // The comma after a quoted command line: one that follows, past blanks, a quote other than the
 // opening one. A command line may hold quotes and commas and a title holds anything, so when
 // such a comma stands twice either could end the command line, and neither is guessed.
-qsizetype QuotedCommandLineEnd(QStringView arguments)
+qsizetype quotedCommandLineEnd(QStringView arguments)
 {
     const qsizetype open = arguments.indexOf(u'"');
     qsizetype lastMark = open; // the last character that is no blank
@@ -46,7 +46,7 @@ qsizetype QuotedCommandLineEnd(QStringView arguments)
 
 } // namespace
 
-std::optional<ProgManCommand> ParseProgManCommand(const QString& text)
+std::optional<ProgManCommand> parseProgManCommand(const QString& text)
 {
     if (text.contains(QChar(0)))
         return std::nullopt;
@@ -60,17 +60,17 @@ std::optional<ProgManCommand> ParseProgManCommand(const QString& text)
     const QStringView arguments = command.mid(open + 1, command.size() - open - 3);
 
     if (name.compare(QLatin1String("CreateGroup"), Qt::CaseInsensitive) == 0) {
-        const std::optional<QString> group = Argument(arguments);
+        const std::optional<QString> group = argument(arguments);
         if (!group || group->isEmpty())
             return std::nullopt;
         return CreateGroupCommand{*group};
     }
     if (name.compare(QLatin1String("AddItem"), Qt::CaseInsensitive) == 0) {
-        const qsizetype comma = arguments.trimmed().startsWith(u'"') ? QuotedCommandLineEnd(arguments)
+        const qsizetype comma = arguments.trimmed().startsWith(u'"') ? quotedCommandLineEnd(arguments)
                                                                      : arguments.indexOf(u',');
         if (comma == kAmbiguous)
             return std::nullopt;
-        const std::optional<QString> commandLine = Argument(comma < 0 ? arguments : arguments.first(comma));
+        const std::optional<QString> commandLine = argument(comma < 0 ? arguments : arguments.first(comma));
         if (!commandLine || commandLine->isEmpty())
             return std::nullopt;
         AddItemCommand item{*commandLine, {}, comma >= 0};

@@ -23,6 +23,6 @@ struct AddItemCommand {
 
 using ProgManCommand = std::variant<CreateGroupCommand, AddItemCommand>;
 
-std::optional<ProgManCommand> ParseProgManCommand(const QString& text);
+std::optional<ProgManCommand> parseProgManCommand(const QString& text);
 
 } // namespace progman

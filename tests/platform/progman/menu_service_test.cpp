@@ -58,10 +58,10 @@ protected:
 
 TEST_F(XdgFolders, GroupBecomesSubmenuAndItemsItsDesktopEntries)
 {
-    ASSERT_TRUE(service.Execute({}, QString::fromUtf8("[CreateGroup(\"Murvello Grüße\")]")));
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[AddItem(\"/opt/murvello/murvel2\",Murvello 2.1)]")));
+    ASSERT_TRUE(service.execute({}, QString::fromUtf8("[CreateGroup(\"Murvello Grüße\")]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[AddItem(\"/opt/murvello/murvel2\",Murvello 2.1)]")));
 
-    const QString id = GroupMenuId(QString::fromUtf8("Murvello Grüße"));
+    const QString id = groupMenuId(QString::fromUtf8("Murvello Grüße"));
     EXPECT_TRUE(id.startsWith("quillset-Murvello-"));
     EXPECT_EQ(Files("data/desktop-directories"), QStringList{id + ".directory"});
     EXPECT_EQ(Content("data/desktop-directories/" + id + ".directory"),
@@ -82,10 +82,10 @@ TEST_F(XdgFolders, GroupBecomesSubmenuAndItemsItsDesktopEntries)
 
 TEST_F(XdgFolders, ValuesAreEscapedSoNoKeyOrCommandCanBeAdded)
 {
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[CreateGroup(\"G</Name><Include>\nExec=x\")]")));
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[AddItem(\"/opt/a b/$(rm -rf ~)`x`\\%f\",T\nExec=evil\\)]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[CreateGroup(\"G</Name><Include>\nExec=x\")]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[AddItem(\"/opt/a b/$(rm -rf ~)`x`\\%f\",T\nExec=evil\\)]")));
 
-    const QString id = GroupMenuId(QStringLiteral("G</Name><Include>\nExec=x"));
+    const QString id = groupMenuId(QStringLiteral("G</Name><Include>\nExec=x"));
     EXPECT_EQ(Content("data/desktop-directories/" + id + ".directory"),
               "[Desktop Entry]\nType=Directory\nName=G</Name><Include>\\nExec=x\n");
     EXPECT_FALSE(Content("config/menus/applications-merged/" + id + ".menu").contains("<Include>\n      <Include>"));
@@ -102,8 +102,8 @@ TEST_F(XdgFolders, ValuesAreEscapedSoNoKeyOrCommandCanBeAdded)
 
 TEST_F(XdgFolders, FileNamesHoldNoPathCharacters)
 {
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[CreateGroup(\"../../etc/x\")]")));
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[AddItem(\"/p\",../../../.bashrc)]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[CreateGroup(\"../../etc/x\")]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[AddItem(\"/p\",../../../.bashrc)]")));
     for (const QString& file : AllFiles()) {
         EXPECT_FALSE(file.contains(".."));
     }
@@ -112,17 +112,17 @@ TEST_F(XdgFolders, FileNamesHoldNoPathCharacters)
 
 TEST_F(XdgFolders, MalformedCommandChangesNothing)
 {
-    EXPECT_FALSE(service.Execute({}, QStringLiteral("[CreateGroup(\"A\")")));
-    EXPECT_FALSE(service.Execute({}, QStringLiteral("[AddItem(\"/p\"x,t)]")));
+    EXPECT_FALSE(service.execute({}, QStringLiteral("[CreateGroup(\"A\")")));
+    EXPECT_FALSE(service.execute({}, QStringLiteral("[AddItem(\"/p\"x,t)]")));
     EXPECT_TRUE(AllFiles().isEmpty());
 }
 
 TEST_F(XdgFolders, ItemsWithDistinctTitlesOrPathsGetDistinctFiles)
 {
-    ASSERT_TRUE(service.Execute({}, QStringLiteral("[CreateGroup(\"G\")]")));
+    ASSERT_TRUE(service.execute({}, QStringLiteral("[CreateGroup(\"G\")]")));
     for (const char* command : {"[AddItem(\"/a\",x y)]", "[AddItem(\"/a\",x_y)]", "[AddItem(\"/b\",x y)]",
                                 "[AddItem(\"/c\",)]"})
-        ASSERT_TRUE(service.Execute({}, QString::fromUtf8(command)));
+        ASSERT_TRUE(service.execute({}, QString::fromUtf8(command)));
     EXPECT_EQ(Files("data/applications").size(), 4);
 }
 
@@ -140,11 +140,11 @@ TEST_F(XdgFolders, ItemWithoutVisibleTitleIsNamedAfterItsFile)
                           Case{"[AddItem(\"/opt/m/.profil\",)]", ".profil"},
                           Case{"[AddItem(\"/opt/m/murvel2\", Murvello )]", " Murvello "}}) {
         QDir(root.filePath("data/applications")).removeRecursively();
-        ASSERT_TRUE(service.Execute({}, QString::fromUtf8(c.command))) << c.command;
+        ASSERT_TRUE(service.execute({}, QString::fromUtf8(c.command))) << c.command;
         const QStringList apps = Files("data/applications");
         ASSERT_EQ(apps.size(), 1) << c.command;
         const QStringList lines = Content("data/applications/" + apps[0]).split('\n');
-        EXPECT_TRUE(lines.contains("Name=" + EscapeDesktopValue(QString::fromUtf8(c.name)))) << c.command;
+        EXPECT_TRUE(lines.contains("Name=" + escapeDesktopValue(QString::fromUtf8(c.name)))) << c.command;
     }
 }
 
@@ -155,13 +155,13 @@ TEST_F(XdgFolders, ARelativeCommandLineNamesTheFileAsTheCurrentFolderFindsIt)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(root.path()));
     const QString here = QDir::currentPath();
-    const bool added = service.Execute({}, QStringLiteral("[AddItem(\"Programme/../m/murvel2\",M)]"));
+    const bool added = service.execute({}, QStringLiteral("[AddItem(\"Programme/../m/murvel2\",M)]"));
     QDir::setCurrent(previous);
     ASSERT_TRUE(added);
     const QStringList apps = Files("data/applications");
     ASSERT_EQ(apps.size(), 1);
     const QStringList lines = Content("data/applications/" + apps[0]).split('\n');
-    EXPECT_TRUE(lines.contains("Exec=" + EscapeDesktopValue(QuoteExecArgument(here + "/Programme/../m/murvel2"))))
+    EXPECT_TRUE(lines.contains("Exec=" + escapeDesktopValue(quoteExecArgument(here + "/Programme/../m/murvel2"))))
         << lines.join('|').toStdString();
 }
 
@@ -169,14 +169,14 @@ TEST_F(XdgFolders, DefaultsToTheHomeFoldersWhenUnset)
 {
     qunsetenv("XDG_DATA_HOME");
     qputenv("XDG_CONFIG_HOME", "relative/not/used");
-    EXPECT_EQ(XdgDataHome(), QDir::homePath() + "/.local/share");
-    EXPECT_EQ(XdgConfigHome(), QDir::homePath() + "/.config");
+    EXPECT_EQ(xdgDataHome(), QDir::homePath() + "/.local/share");
+    EXPECT_EQ(xdgConfigHome(), QDir::homePath() + "/.config");
 }
 
 struct RecordingServer : DdeServer {
     QStringList commands;
     bool carriesOut = true;
-    bool Execute(const QString& topic, const QString& command) override
+    bool execute(const QString& topic, const QString& command) override
     {
         commands << topic + u'|' + command;
         return carriesOut;
@@ -186,7 +186,7 @@ struct RecordingServer : DdeServer {
 TEST(DdeClientConvTest, ConnectsWhenMadeAndSendsToItsService)
 {
     RecordingServer server;
-    RegisterDdeServer("ProgMan", &server);
+    registerDdeServer("ProgMan", &server);
     DdeClientConv conversation("ProgMan", "");
     EXPECT_TRUE(conversation.Connected());
     EXPECT_TRUE(conversation.OpenLink());
@@ -194,18 +194,18 @@ TEST(DdeClientConvTest, ConnectsWhenMadeAndSendsToItsService)
     conversation.CloseLink();
     EXPECT_FALSE(conversation.ExecuteMacro("after close"));
     EXPECT_EQ(server.commands, QStringList{"|[CreateGroup(\"x\")]"});
-    RegisterDdeServer("ProgMan", nullptr);
+    registerDdeServer("ProgMan", nullptr);
 }
 
 TEST(DdeClientConvTest, ExecuteFailsWhenTheServerRefuses)
 {
     RecordingServer server;
     server.carriesOut = false;
-    RegisterDdeServer("ProgMan", &server);
+    registerDdeServer("ProgMan", &server);
     DdeClientConv conversation("ProgMan", "");
     EXPECT_FALSE(conversation.ExecuteMacro("[CreateGroup(\"x\")]"));
     EXPECT_EQ(server.commands, QStringList{"|[CreateGroup(\"x\")]"});
-    RegisterDdeServer("ProgMan", nullptr);
+    registerDdeServer("ProgMan", nullptr);
 }
 
 TEST(DdeClientConvTest, UnansweredServiceIsForgotten)
@@ -219,11 +219,11 @@ TEST(DdeClientConvTest, UnansweredServiceIsForgotten)
 
 TEST(DdeClientConvTest, ProgManIsStartedOnceWhenNobodyAnswers)
 {
-    RegisterDdeServer("ProgMan", nullptr);
+    registerDdeServer("ProgMan", nullptr);
     DdeClientConv conversation("ProgMan", "");
     EXPECT_TRUE(conversation.Connected());
-    EXPECT_NE(FindDdeServer("progman"), nullptr);
-    RegisterDdeServer("ProgMan", nullptr);
+    EXPECT_NE(findDdeServer("progman"), nullptr);
+    registerDdeServer("ProgMan", nullptr);
 }
 
 } // namespace

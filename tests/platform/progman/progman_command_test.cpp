@@ -12,7 +12,7 @@ namespace {
 TEST(ProgManCommand, CreateGroupQuotedOrNot)
 {
     for (const char* text : {"[CreateGroup(\"Murvello 2.1\")]", "[CreateGroup(Murvello 2.1)]", " [creategroup( \"Murvello 2.1\" )] "}) {
-        const auto command = ParseProgManCommand(QString::fromUtf8(text));
+        const auto command = parseProgManCommand(QString::fromUtf8(text));
         ASSERT_TRUE(command) << text;
         ASSERT_TRUE(std::holds_alternative<CreateGroupCommand>(*command));
         EXPECT_EQ(std::get<CreateGroupCommand>(*command).name, "Murvello 2.1") << text;
@@ -30,7 +30,7 @@ TEST(ProgManCommand, GroupNameIsAllBetweenTheOuterQuotes)
                           Case{"[CreateGroup(\"\"Zitat\"\")]", "\"Zitat\""},
                           Case{"[CreateGroup(\"a\")]b, (c) [d]\\\")]", "a\")]b, (c) [d]\\"},
                           Case{"[CreateGroup(\"\"\"\")]", "\"\""}}) {
-        const auto command = ParseProgManCommand(QString::fromUtf8(c.text));
+        const auto command = parseProgManCommand(QString::fromUtf8(c.text));
         ASSERT_TRUE(command && std::holds_alternative<CreateGroupCommand>(*command)) << c.text;
         EXPECT_EQ(std::get<CreateGroupCommand>(*command).name, QString::fromUtf8(c.name)) << c.text;
     }
@@ -47,7 +47,7 @@ class AddItemCases : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(AddItemCases, SplitsCommandLineAndTitle)
 {
-    const auto command = ParseProgManCommand(QString::fromUtf8(GetParam().text));
+    const auto command = parseProgManCommand(QString::fromUtf8(GetParam().text));
     ASSERT_TRUE(command) << GetParam().text;
     ASSERT_TRUE(std::holds_alternative<AddItemCommand>(*command));
     const auto& item = std::get<AddItemCommand>(*command);
@@ -81,9 +81,9 @@ TEST(ProgManCommand, MalformedCommandsParseToNothing)
                              "[CreateGroup()]", "[CreateGroup(\"\")]", "[CreateGroup(\"x)]", "[CreateGroup(\"x\"y)]",
                              "[CreateGroup(\"x\")][AddItem(\"/p\",t)]", "[DeleteGroup(\"x\")]", "[ShowGroup(x,1)]",
                              "[AddItem()]", "[AddItem(,t)]", "[AddItem(\"/p\"x,t)]", "[AddItem(\"/p,t)]", "[(x)]"}) {
-        EXPECT_FALSE(ParseProgManCommand(QString::fromUtf8(text))) << text;
+        EXPECT_FALSE(parseProgManCommand(QString::fromUtf8(text))) << text;
     }
-    EXPECT_FALSE(ParseProgManCommand(QStringLiteral("[CreateGroup(\"a") + QChar(0) + QStringLiteral("b\")]")));
+    EXPECT_FALSE(parseProgManCommand(QStringLiteral("[CreateGroup(\"a") + QChar(0) + QStringLiteral("b\")]")));
 }
 
 // Each of these has two quotes that a comma follows, and either could end the command line:
@@ -93,7 +93,7 @@ TEST(ProgManCommand, ItemsWhoseCommandLineCouldEndTwiceParseToNothing)
 {
     for (const char* text : {"[AddItem(\"/a\",b\",c)]", "[AddItem(\"/p\",Sag \"hallo\", Welt)]",
                              "[AddItem(\"/a\" ,b\" ,c)]", "[AddItem(\"/p\",\"Eins\",\"Zwei\")]"}) {
-        EXPECT_FALSE(ParseProgManCommand(QString::fromUtf8(text))) << text;
+        EXPECT_FALSE(parseProgManCommand(QString::fromUtf8(text))) << text;
     }
 }
 
