@@ -33,9 +33,11 @@ public:
         : state_(std::in_place_index<0>)
     {
     }
+    // Explicit where T's own constructor is, so that `return errno;` cannot pass for a value.
     template <class U = T>
         requires std::is_constructible_v<T, U&&>
-    constexpr Expected(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value))
+    constexpr explicit(!std::is_convertible_v<U&&, T>) Expected(U&& value)
+        : state_(std::in_place_index<0>, std::forward<U>(value))
     {
     }
     template <class G>

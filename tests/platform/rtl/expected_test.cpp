@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/rtl/expected.h"
 
@@ -41,6 +42,16 @@ TEST(Expected, MovesAValueThatCannotBeCopied)
     const std::unique_ptr<std::string> taken = std::move(made).value();
     EXPECT_EQ(*taken, "Bild");
 }
+
+// A value whose type takes a number only explicitly, as a file descriptor does, is not made
+// from a bare number by a return: such a number is a reason.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    int fd;
+};
+static_assert(!std::is_convertible_v<int, rtl::Expected<Descriptor, int>>);
+static_assert(std::is_constructible_v<rtl::Expected<Descriptor, int>, int>);
+static_assert(std::is_convertible_v<Descriptor, rtl::Expected<Descriptor, int>>);
 
 TEST(Expected, VoidCarriesOnlyTheReason)
 {
