@@ -4,8 +4,8 @@
 #include "image/paint_dib_clip.h"
 #include "image/paint_dib_resample.h"
 #include "platform/gdi/gdi.h"
+#include "platform/messages/user_notice.h"
 #include "platform/rtl/rounding.h"
-#include "platform/vcl/message_box.h"
 #include "platform/zelbrix/zelbrix.h"
 
 namespace {
@@ -17,8 +17,7 @@ std::int32_t roundedScale(std::int64_t a, std::int64_t b, std::int32_t divisor)
 
 void tell(const char* text)
 {
-    vcl::MessageBox(nullptr, QString::fromUtf8(text), QString(), vcl::MsgButtons::Ok,
-                    vcl::MsgIcon::None);
+    msg::notifyUser(QString::fromUtf8(text));
 }
 
 // A halftoned copy for a palette screen: at the destination's scale when the destination is

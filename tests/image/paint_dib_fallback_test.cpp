@@ -6,7 +6,8 @@
 #include "image/paint_dib.h"
 #include "image/paint_dib_fixture.h"
 #include "platform/gdi/gdi.h"
-#include "platform/vcl/message_box.h"
+#include "platform/messages/user_notice.h"
+#include "support/qstring_print.h"
 
 namespace {
 
@@ -35,12 +36,10 @@ protected:
         return result;
     }
 
-    std::vector<vcl::MessageBoxCall> calls;
+    // What the user is told; the widget layer shows each as a message box.
+    std::vector<QString> notices;
     ScreenBitsOverrideScope screenBits{24};
-    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& call) {
-        calls.push_back(call);
-        return int(vcl::IDOK);
-    }};
+    msg::NoticeSinkScope recordedNotices{[this](const QString& text) { notices.push_back(text); }};
 };
 
 TEST_F(PaintDibFallback, BothFallbacksReproduceTheDevicePathAtEveryDepth)
@@ -59,7 +58,7 @@ TEST_F(PaintDibFallback, BothFallbacksReproduceTheDevicePathAtEveryDepth)
         EXPECT_EQ(paint(kBitmap, size, dest, picture, src), device) << bits << " bits, bitmap";
         deldib(picture);
     }
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PaintDibFallback, ResampleTakesTheFirstAndLastRowsAndColumnsOfTheSource)
@@ -98,7 +97,7 @@ TEST_F(PaintDibFallback, TopHalfThroughTheBitmapIsTheTopHalf)
     EXPECT_EQ(QColor(bitmap.pixel(44, 24)), QColor(GetRValue(topRight), GetGValue(topRight), GetBValue(topRight)));
     const COLORREF topLeft = pictureColour(picture, 0, 0);
     EXPECT_EQ(QColor(bitmap.pixel(0, 0)), QColor(GetRValue(topLeft), GetGValue(topLeft), GetBValue(topLeft)));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(notices.empty());
     deldib(picture);
 }
 
@@ -117,17 +116,13 @@ TEST_F(PaintDibFallback, FailingBitmapCallsAreReportedAndNothingIsDrawn)
         {RC_BITBLT, false, "Das Gerät unterstützt die Funktion StretchBlt nicht!"},
     };
     for (const Case& c : cases) {
-        calls.clear();
+        notices.clear();
         // A compressed header is what SetDIBits cannot take.
         picture.BitmapInfo->bmiHeader.biCompression = c.unreadableHeader ? BI_RLE8 : BI_RGB;
         const QImage image = paint(c.caps, QSize(8, 8), QRect(0, 0, 8, 8), picture, QRect(0, 0, 8, 8));
         picture.BitmapInfo->bmiHeader.biCompression = BI_RGB;
         EXPECT_EQ(image, blank) << c.message;
-        ASSERT_EQ(calls.size(), 1u) << c.message;
-        EXPECT_EQ(calls[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(calls[0].caption, vcl::ApplicationTitle());
-        EXPECT_EQ(calls[0].icon, vcl::MsgIcon::None);
-        EXPECT_EQ(calls[0].buttons, vcl::MsgButtons::Ok);
+        EXPECT_EQ(notices, std::vector<QString>{QString::fromUtf8(c.message)});
     }
     deldib(picture);
 }
@@ -140,7 +135,7 @@ TEST_F(PaintDibFallback, AStretchThatDrawsNothingStillCountsAsDrawn)
     picture.BitmapInfo->bmiHeader.biCompression = BI_RLE8;
     paint(kAll, QSize(8, 8), QRect(0, 0, 8, 8), picture, QRect(0, 0, 8, 8));
     picture.BitmapInfo->bmiHeader.biCompression = BI_RGB;
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(notices.empty());
     deldib(picture);
 }
 

@@ -6,7 +6,7 @@
 #include "image/paint_dib.h"
 #include "image/paint_dib_fixture.h"
 #include "platform/gdi/gdi.h"
-#include "platform/vcl/message_box.h"
+#include "platform/messages/user_notice.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ protected:
 
     std::vector<QString> messages;
     ScreenBitsOverrideScope screenBits{24};
-    vcl::MessageBoxResponderScope recordedBoxes{[this](const vcl::MessageBoxCall& call) {
-        messages.push_back(call.text);
-        return int(vcl::IDOK);
-    }};
+    msg::NoticeSinkScope recordedNotices{[this](const QString& text) { messages.push_back(text); }};
 };
 
 bool allWhite(const QImage& image)

@@ -5,21 +5,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "layers/library_layers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeText(const fs::path& path, const std::string& text)
 {
@@ -30,7 +21,7 @@ void writeText(const fs::path& path, const std::string& text)
 TEST(IncludeLayers, SourceTreeIncludesOnlyWhatItsLibraryDependsOn)
 {
     const fs::path src = fs::path(MV_SOURCE_DIR) / "src";
-    const layers::Libraries libs = layers::readLibraries(readText(src / "CMakeLists.txt"));
+    const layers::Libraries libs = layers::readLibraryFile(src / "CMakeLists.txt");
     ASSERT_EQ(libs.folderLibrary.at("platform/gdi"), "mv_gdi");
     ASSERT_TRUE(layers::reachable(libs, "murvel2").count("mv_gdi"));
 

@@ -77,10 +77,24 @@ Libraries readLibraries(const std::string& cmakeList)
             for (std::size_t i = 1; i < args.size(); ++i)
                 if (args[i] != "PRIVATE" && args[i] != "PUBLIC" && args[i] != "INTERFACE")
                     libs.directDeps[args[0]].insert(args[i]);
-    // Outside libraries (Qt, the codecs) are not ours to check.
+    // Outside libraries (Qt, the codecs) have no folders of ours; their place in the layers is
+    // checked apart.
     for (auto& [name, deps] : libs.directDeps)
-        std::erase_if(deps, [&](const std::string& d) { return !libs.directDeps.count(d); });
+        std::erase_if(deps, [&](const std::string& d) {
+            if (libs.directDeps.count(d))
+                return false;
+            libs.outsideDeps[name].insert(d);
+            return true;
+        });
     return libs;
+}
+
+Libraries readLibraryFile(const fs::path& cmakeList)
+{
+    std::ifstream in(cmakeList);
+    std::stringstream text;
+    text << in.rdbuf();
+    return readLibraries(text.str());
 }
 
 std::set<std::string> reachable(const Libraries& libs, const std::string& library)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "mainwindow/main_form.h"
+#include "platform/messages/user_notice.h"
 #include "platform/printer/printer.h"
 #include "platform/vcl/message_box.h"
 #include "platform/vcl/modal.h"
@@ -45,6 +46,8 @@ protected:
         });
     }
 
+    // The drawing routine's notices reach the test as the program's message boxes do.
+    msg::NoticeSinkScope noticeBoxes{vcl::showNoticeBox};
     // Whatever responders a test sets go with the test, once the window has gone.
     vcl::MessageBoxResponderScope messageBoxResponder;
     vcl::ModalResponderScope modalResponder;

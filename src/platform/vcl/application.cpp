@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/messages/user_notice.h"
 #include "platform/vcl/message_box.h"
 
 namespace vcl {
@@ -22,6 +23,7 @@ void SetUpApplication(QApplication& app, const QString& title)
 {
     InstallGermanTranslations(app);
     UseClassicFonts(app);
+    msg::setNoticeSink(showNoticeBox);
     if (!title.isEmpty())
         SetApplicationTitle(title);
 }

@@ -9,7 +9,8 @@ class QApplication;
 namespace vcl {
 
 // What both programs set up before their first window: the German translations, the classic
-// fonts and, when not empty, the application title that message boxes without a caption show.
+// fonts, message boxes for the notices of the layers below and, when not empty, the application
+// title that message boxes without a caption show.
 // It sets no application display name on purpose: the window system would append one to every
 // window's title ("Info — Murvello 2.1", cut to "Info — Murv..." in a narrow dialog), whereas
 // each window shows exactly its own caption.

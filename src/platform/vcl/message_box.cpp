@@ -104,4 +104,9 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgB
     return MessageBoxAnswer(*box, buttons);
 }
 
+void showNoticeBox(const QString& text)
+{
+    MessageBox(nullptr, text, QString(), MsgButtons::Ok, MsgIcon::None);
+}
+
 } // namespace vcl

@@ -29,6 +29,10 @@ struct MessageBoxCall {
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
                MsgIcon icon);
 
+// The box for a notice from a layer below the windows (msg::notifyUser): no owner, the default
+// caption, no icon, an OK button.
+void showNoticeBox(const QString& text);
+
 // A responder replaces the real box while it is set (pass nullptr to remove it).
 using MessageBoxResponder = std::function<int(const MessageBoxCall&)>;
 void SetMessageBoxResponder(MessageBoxResponder responder);
